@@ -1,0 +1,10 @@
+#include "toolkit/application.h"
+#include "window/form1.h"
+
+int main(int argc, char** argv)
+{
+    tk::Application toolkit(argc, argv);
+    Form1 form;
+    form.Show();
+    return toolkit.Run();
+}

@@ -1,0 +1,19 @@
+#include "rules/game.h"
+
+namespace rules {
+
+bool claimed(const Balls& Ball, int cell) { return Ball(cell).Visible(); }
+
+bool claimcell(Balls& Ball, GameValues& game, int cell)
+{
+    if (Ball(cell).Visible())
+        return false;
+    Ball(cell).Visible(true);
+    Ball(cell).BackColor(playercolor(game.turn));
+    game.turn += 1;
+    if (game.turn > game.numplayers - 1)
+        game.turn = 0;
+    return true;
+}
+
+} // namespace rules

@@ -1,0 +1,26 @@
+#pragma once
+// The state of one game. The cells live in the balls: a cell is claimed when its ball is
+// visible, and belongs to the player whose colour is the ball's fill.
+#include "rules/players.h"
+#include "toolkit/control_array.h"
+
+#include <array>
+#include <cstdint>
+
+namespace rules {
+
+using Balls = tk::ControlArray<tk::Shape>;
+
+struct GameValues {
+    std::int16_t numplayers = 0;  // 2..4 once chosen
+    int turn = 0;                 // the player slot to move
+    std::array<int, slots> score{}; // completed lines per player slot
+};
+
+// Claims a free cell for the player to move and passes the turn; false when the cell was
+// claimed already, and then nothing changes.
+bool claimcell(Balls& Ball, GameValues& game, int cell);
+
+bool claimed(const Balls& Ball, int cell);
+
+} // namespace rules

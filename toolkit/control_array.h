@@ -1,0 +1,133 @@
+#pragma once
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace tk {
+
+// Like controls under one name, told apart by Index. The design holds one element; Load
+// makes others as hidden copies of the design. Reaching a missing element, or loading one
+// that exists, ends the program with a report naming the array and the index.
+template <class T> class ControlArray final : detail::Designed {
+public:
+    ControlArray(Form& form, std::string name, int designIndex, typename T::Design design)
+        : name_(std::move(name)), designIndex_(designIndex), design_(std::move(design))
+    {
+        form.adopt(*this);
+    }
+
+    T& operator()(int index) { return element(index); }
+    const T& operator()(int index) const { return element(index); }
+
+    void Load(int index)
+    {
+        if (!window_)
+            detail::misuse("control array " + name_ + " cannot load element " + std::to_string(index) +
+                           " while its form is not loaded");
+        if (index < 0 || index > maxIndex)
+            detail::misuse("control array " + name_ + " has no index " + std::to_string(index));
+        if (Exists(index))
+            detail::misuse("control array " + name_ + " already has element " + std::to_string(index));
+        auto copy = design_;
+        copy.Visible = false;
+        make(index, copy);
+    }
+
+    bool Exists(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[index];
+    }
+
+    int Count() const
+    {
+        int count = 0;
+        for (const auto& element : elements_)
+            count += element != nullptr;
+        return count;
+    }
+
+    const std::string& Name() const { return name_; }
+    const typename T::Design& Design() const { return design_; }
+
+    // The Click event of a button array, handed the Index of the clicked element.
+    void Click(std::function<void(int)> handler)
+        requires std::is_same_v<T, CommandButton>
+    {
+        click_ = std::move(handler);
+    }
+
+    static constexpr int maxIndex = 32767;
+
+private:
+    T& element(int index) const
+    {
+        if (!Exists(index))
+            detail::misuse("control array " + name_ + " has no element " + std::to_string(index));
+        return *elements_[index];
+    }
+
+    void make(int index, const typename T::Design& design)
+    {
+        if (index >= static_cast<int>(elements_.size()))
+            elements_.resize(index + 1);
+        elements_[index] = std::make_unique<T>(*window_, design);
+        if constexpr (std::is_same_v<T, CommandButton>)
+            elements_[index]->OnClick([this, index] {
+                if (click_)
+                    click_(index);
+            });
+    }
+
+    void build(detail::FormWindow& window) override
+    {
+        window_ = &window;
+        make(designIndex_, design_);
+    }
+
+    void drop() override
+    {
+        elements_.clear();
+        window_ = nullptr;
+    }
+
+    std::string name_;
+    int designIndex_;
+    typename T::Design design_;
+    std::vector<std::unique_ptr<T>> elements_;
+    detail::FormWindow* window_ = nullptr;
+    std::function<void(int)> click_;
+};
+
+// A single design-time control, reached as Name().
+template <class T> class Sole final : detail::Designed {
+public:
+    Sole(Form& form, std::string name, typename T::Design design)
+        : name_(std::move(name)), design_(std::move(design))
+    {
+        form.adopt(*this);
+    }
+
+    T& operator()() const
+    {
+        if (!control_)
+            detail::misuse("control " + name_ + " does not exist while its form is not loaded");
+        return *control_;
+    }
+
+    const typename T::Design& Design() const { return design_; }
+
+private:
+    void build(detail::FormWindow& window) override { control_ = std::make_unique<T>(window, design_); }
+    void drop() override { control_.reset(); }
+
+    std::string name_;
+    typename T::Design design_;
+    std::unique_ptr<T> control_;
+};
+
+} // namespace tk

@@ -1,0 +1,166 @@
+#pragma once
+#include "toolkit/color.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tk {
+
+namespace detail {
+class FormWindow;
+class Painter;
+struct Bounds {
+    int left, top, right, bottom; // right and bottom are exclusive
+};
+} // namespace detail
+
+// The system's window-text colour, which outlines shapes and draws lines by default.
+inline constexpr Color WindowText = RGB(0, 0, 0);
+
+// A shape or a line: painted by its form, in the form's stacking order.
+class Drawn {
+public:
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
+    virtual ~Drawn();
+
+    bool Visible() const { return visible_; }
+    void Visible(bool visible);
+    // 0 puts the element in front of every other drawn element, 1 behind them.
+    void ZOrder(int position);
+
+    virtual detail::Bounds bounds() const = 0;
+    virtual void paint(detail::Painter& painter) const = 0;
+
+protected:
+    Drawn(detail::FormWindow& window, bool visible);
+    // Runs a change of geometry or colour and repaints what it touched.
+    template <class Change> void change(Change apply)
+    {
+        const detail::Bounds before = bounds();
+        apply();
+        repaint(before);
+    }
+
+private:
+    void repaint(const detail::Bounds& before);
+    detail::FormWindow& window_;
+    bool visible_;
+};
+
+struct ShapeDesign {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    Color BackColor = RGB(255, 255, 255); // an opaque fill
+    Color BorderColor = WindowText;
+    bool Visible = false;
+};
+
+// A circle inscribed in its box, with an opaque fill and a one-pixel outline.
+class Shape final : public Drawn {
+public:
+    using Design = ShapeDesign;
+    Shape(detail::FormWindow& window, const Design& design);
+
+    float Left() const { return now_.Left; }
+    void Left(float left);
+    float Top() const { return now_.Top; }
+    void Top(float top);
+    float Width() const { return now_.Width; }
+    float Height() const { return now_.Height; }
+    Color BackColor() const { return now_.BackColor; }
+    void BackColor(Color color);
+    Color BorderColor() const { return now_.BorderColor; }
+
+    detail::Bounds bounds() const override;
+    void paint(detail::Painter& painter) const override;
+
+private:
+    Design now_;
+};
+
+struct LineDesign {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    Color BorderColor = WindowText;
+    bool Visible = false;
+};
+
+// A solid line one pixel wide between two end points.
+class Line final : public Drawn {
+public:
+    using Design = LineDesign;
+    Line(detail::FormWindow& window, const Design& design);
+
+    float X1() const { return now_.X1; }
+    void X1(float x);
+    float Y1() const { return now_.Y1; }
+    void Y1(float y);
+    float X2() const { return now_.X2; }
+    void X2(float x);
+    float Y2() const { return now_.Y2; }
+    void Y2(float y);
+    Color BorderColor() const { return now_.BorderColor; }
+
+    detail::Bounds bounds() const override;
+    void paint(detail::Painter& painter) const override;
+
+private:
+    Design now_;
+};
+
+struct TextControlDesign {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    Color BackColor = RGB(255, 255, 255);
+    std::string Caption;
+    bool Visible = false;
+    int FontPixels = 0; // 0: the toolkit's default font
+};
+
+// A control with a caption that is a real widget of the window: a label or a push button.
+class TextControl {
+public:
+    TextControl(const TextControl&) = delete;
+    TextControl& operator=(const TextControl&) = delete;
+    virtual ~TextControl();
+
+    bool Visible() const { return now_.Visible; }
+    void Visible(bool visible);
+    float Left() const { return now_.Left; }
+    void Left(float left);
+    float Top() const { return now_.Top; }
+    void Top(float top);
+    float Width() const { return now_.Width; }
+    float Height() const { return now_.Height; }
+    const std::string& Caption() const { return now_.Caption; }
+    void Caption(const std::string& caption);
+    Color BackColor() const { return now_.BackColor; }
+    void BackColor(Color color);
+    int FontPixels() const { return now_.FontPixels; }
+
+    struct Widget; // the Qt side
+    Widget& widget() const { return *widget_; }
+
+protected:
+    TextControl(std::unique_ptr<Widget> widget, const TextControlDesign& design);
+
+private:
+    TextControlDesign now_;
+    std::unique_ptr<Widget> widget_;
+};
+
+// A text label: opaque back colour, centred text, a single-line border.
+class Label final : public TextControl {
+public:
+    using Design = TextControlDesign;
+    Label(detail::FormWindow& window, const Design& design);
+};
+
+// A push button in graphical style: its face is painted in its back colour.
+class CommandButton final : public TextControl {
+public:
+    using Design = TextControlDesign;
+    CommandButton(detail::FormWindow& window, const Design& design);
+    void OnClick(std::function<void()> handler);
+};
+
+} // namespace tk

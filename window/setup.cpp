@@ -1,0 +1,98 @@
+#include "board/geometry.h"
+#include "rules/scoring.h"
+#include "window/form1.h"
+
+#include <string>
+
+void Form1::Form_Load()
+{
+    turn = 0;
+    for (int i = 2; i <= 4; ++i) {
+        if (i > 2)
+            Players.Load(i);
+        Players(i).Visible(true);
+        Players(i).Top(200);
+        Players(i).Left(100 * i - 150);
+        Players(i).Caption(std::to_string(i) + " Players?");
+        Players(i).BackColor(rules::playercolor(i - 1)); // the last player who joins
+    }
+}
+
+void Form1::Players_Click(int Index)
+{
+    numplayers = static_cast<std::int16_t>(Index);
+    for (int i = 2; i <= 4; ++i)
+        Players(i).Visible(false);
+    loadballs();
+    loadlines();
+    loadscore();
+    Turn().Visible(true);
+}
+
+void Form1::loadballs()
+{
+    for (int c = 0; c <= 3; ++c)
+        for (int r = 0; r <= 3; ++r)
+            for (int L = 0; L <= 3; ++L) {
+                const int i = board::cellindex(L, r, c);
+                if (i > 0)
+                    Ball.Load(i);
+                const board::Point box = board::ballbox(L, r, c);
+                Ball(i).Left(box.x);
+                Ball(i).Top(box.y);
+                Ball(i).Visible(false);
+                Ball(i).ZOrder(0);
+            }
+}
+
+namespace {
+void place(tk::Line& line, board::Segment segment)
+{
+    line.X1(segment.from.x);
+    line.X2(segment.to.x);
+    line.Y1(segment.from.y);
+    line.Y2(segment.to.y);
+}
+} // namespace
+
+void Form1::loadlines()
+{
+    for (int k = 0; k <= 4; ++k)
+        for (int L = 0; L <= 3; ++L) {
+            const int i = k + 5 * L;
+            if (i > 0)
+                Vert.Load(i);
+            place(Vert(i), board::vertline(L, k));
+            Vert(i).Visible(true);
+            Vert(i).ZOrder(1);
+            if (i > 0)
+                Horiz.Load(i);
+            place(Horiz(i), board::horizline(L, k));
+            Horiz(i).Visible(true);
+            Horiz(i).ZOrder(1);
+        }
+    for (int a = 0; a <= 1; ++a)
+        for (int b = 0; b <= 1; ++b) {
+            const int i = 2 * a + b;
+            if (i > 0)
+                Depth.Load(i);
+            place(Depth(i), board::depthline(a, b));
+            Depth(i).Visible(true);
+            if (a == 0)
+                Depth(i).ZOrder(0); // the front edges are drawn over the balls
+        }
+}
+
+void Form1::loadscore()
+{
+    for (int i = 0; i <= 3; ++i) {
+        if (i > 0)
+            PlayerScore.Load(i);
+        PlayerScore(i).Top(8 + 32 * i);
+        PlayerScore(i).Left(176);
+        if (numplayers > i)
+            PlayerScore(i).Visible(true);
+        PlayerScore(i).BackColor(rules::playercolor(i));
+        PlayerScore(i).Caption(rules::scorecaption(i, 0));
+    }
+}
