@@ -1,6 +1,9 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QList>
+
+#include <utility>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +19,20 @@ namespace {
 }
 
 QtMessageHandler qtHandler = nullptr;
+bool starting = true;
+QList<std::pair<QtMsgType, QString>> heldWhileStarting;
 
-// Without a display Qt aborts with a backtrace and advice; say it in one line instead.
+// Without a display Qt warns, then aborts with advice; say why in one line instead.
 void reportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtFatalMsg)
-        cannotStart(message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-    qtHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        const QString why = heldWhileStarting.isEmpty() ? message : heldWhileStarting.first().second;
+        cannotStart(why.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    }
+    if (starting)
+        heldWhileStarting.append({type, message});
+    else
+        qtHandler(type, context, message);
 }
 
 } // namespace
@@ -42,6 +52,9 @@ Application::Application(int argc, char** argv)
         cannotStart("no display to open (DISPLAY is not set)");
     qtHandler = qInstallMessageHandler(reportFatal);
     impl_ = std::make_unique<Impl>(argv[0]);
+    starting = false;
+    for (const auto& [type, message] : std::exchange(heldWhileStarting, {}))
+        qtHandler(type, QMessageLogContext(), message);
     QApplication::setQuitOnLastWindowClosed(false); // closing the window runs End
 }
 

@@ -35,6 +35,7 @@ public:
 
 protected:
     Drawn(detail::FormWindow& window, bool visible);
+    // A drawn element repaints its place as it goes: see ~Shape and ~Line.
     // Runs a change of geometry or colour and repaints what it touched.
     template <class Change> void change(Change apply)
     {
@@ -61,6 +62,7 @@ class Shape final : public Drawn {
 public:
     using Design = ShapeDesign;
     Shape(detail::FormWindow& window, const Design& design);
+    ~Shape() override { Visible(false); }
 
     float Left() const { return now_.Left; }
     void Left(float left);
@@ -90,6 +92,7 @@ class Line final : public Drawn {
 public:
     using Design = LineDesign;
     Line(detail::FormWindow& window, const Design& design);
+    ~Line() override { Visible(false); }
 
     float X1() const { return now_.X1; }
     void X1(float x);

@@ -37,12 +37,7 @@ FormWindow::FormWindow(Form& form, const FormDesign& design) : form_(&form)
 
 void FormWindow::enter(Drawn& element) { stack_.insert(stack_.begin(), &element); }
 
-void FormWindow::leave(Drawn& element)
-{
-    std::erase(stack_, &element);
-    if (element.Visible())
-        update(toQRect(element.bounds()));
-}
+void FormWindow::leave(Drawn& element) { std::erase(stack_, &element); }
 
 void FormWindow::toFront(Drawn& element)
 {

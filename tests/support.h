@@ -1,0 +1,91 @@
+#pragma once
+// Shared by the window-level tests: a loaded Form1, boards written as text, and pixels.
+#include "rules/players.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/native.h"
+#include "window/form1.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+namespace support {
+
+// A board as text: 64 cells, level by level, each level four rows of four, back row first;
+// '.' is free and B, R, G, Y are the players. Blanks are for the reader.
+inline std::string cells(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '|')
+            out += c;
+    return out;
+}
+
+inline int slotof(char c) { return std::string_view("BRGY").find(c); }
+
+inline tk::Color colorof(char c) { return rules::playercolor(slotof(c)); }
+
+// Claims cells directly on the balls, as if by moves, without counting or ending.
+inline void setboard(Form1& form, std::string_view text)
+{
+    const std::string board = cells(text);
+    QCOMPARE(int(board.size()), 64);
+    for (int cell = 0; cell < 64; ++cell) {
+        const bool claimed = board[cell] != '.';
+        form.Ball(cell).Visible(claimed);
+        if (claimed)
+            form.Ball(cell).BackColor(colorof(board[cell]));
+    }
+}
+
+// A window as the player sees it after choosing a player count.
+inline void startgame(Form1& form, int players)
+{
+    form.Show();
+    form.Players_Click(players);
+}
+
+inline tk::Color pixel(const QImage& image, int x, int y)
+{
+    const QRgb rgb = image.pixel(x, y);
+    return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+inline QImage grab(const Form1& form)
+{
+    return tk::native(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QString colorname(tk::Color c)
+{
+    return QStringLiteral("RGB(%1, %2, %3)").arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
+}
+
+// Answers every message box with one answer and records what it asked.
+struct Answers {
+    int answer = tk::vbNo;
+    int asked = 0;
+    std::string prompt, title;
+    int buttons = 0;
+    int ended = 0;
+    Answers()
+    {
+        tk::AnswerMsgBoxWith([this](const std::string& p, int b, const std::string& t) {
+            ++asked;
+            prompt = p, buttons = b, title = t;
+            return answer;
+        });
+        tk::OnEnd([this] { ++ended; });
+    }
+    ~Answers()
+    {
+        tk::AnswerMsgBoxWith(nullptr);
+        tk::OnEnd(nullptr);
+    }
+};
+
+} // namespace support

@@ -1,0 +1,28 @@
+// Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "window/form1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const std::string_view misuse = argc > 1 ? argv[1] : "";
+    Form1 form;
+    if (misuse == "unloaded")
+        form.Players.Load(3);
+    if (misuse == "sole")
+        form.Turn().Visible(true);
+    form.Show();
+    form.Players_Click(2);
+    if (misuse == "missing")
+        form.Ball(64).Visible(true);
+    if (misuse == "negative")
+        form.Ball(-1).Visible(true);
+    if (misuse == "twice")
+        form.Ball.Load(5);
+    std::puts("the toolkit let a misuse pass");
+    return 0;
+}

@@ -1,0 +1,190 @@
+// The toolkit on its own: loading from the design, property reads, stacking and misuse.
+#include "toolkit/control_array.h"
+#include "toolkit/form.h"
+#include "toolkit/native.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using tk::RGB;
+
+namespace {
+
+struct SampleForm final : tk::Form {
+    SampleForm() : tk::Form({.Caption = "Sample", .ClientWidth = 200, .ClientHeight = 120}) {}
+    tk::ControlArray<tk::Shape> Dot{*this, "Dot", 0,
+                                    {.Left = 10, .Top = 20, .Width = 25, .Height = 25,
+                                     .BackColor = RGB(1, 2, 3), .Visible = true}};
+    tk::ControlArray<tk::Line> Stroke{*this, "Stroke", 1,
+                                      {.X1 = 1, .Y1 = 2, .X2 = 30, .Y2 = 40,
+                                       .BorderColor = RGB(9, 8, 7), .Visible = true}};
+    tk::ControlArray<tk::Label> Note{*this, "Note", 0,
+                                     {.Left = 5, .Top = 6, .Width = 70, .Height = 33,
+                                      .BackColor = RGB(4, 5, 6), .Caption = "hello",
+                                      .Visible = true, .FontPixels = 23}};
+    tk::ControlArray<tk::CommandButton> Push{*this, "Push", 2,
+                                             {.Left = 80, .Top = 6, .Width = 81, .Height = 33,
+                                              .BackColor = RGB(7, 8, 9), .Caption = "go",
+                                              .Visible = true}};
+};
+
+QImage grab(const tk::Form& form)
+{
+    return tk::native(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadedElementCopiesTheDesignAndStartsHidden()
+    {
+        SampleForm form;
+        form.Show();
+        form.Dot.Load(7);
+        form.Stroke.Load(0);
+        form.Note.Load(3);
+        form.Push.Load(4);
+
+        const tk::Shape& dot = form.Dot(7);
+        QCOMPARE(dot.Visible(), false);
+        QCOMPARE(dot.Left(), 10.f);
+        QCOMPARE(dot.Top(), 20.f);
+        QCOMPARE(dot.Width(), 25.f);
+        QCOMPARE(dot.BackColor(), RGB(1, 2, 3));
+
+        const tk::Line& stroke = form.Stroke(0);
+        QCOMPARE(stroke.Visible(), false);
+        QCOMPARE(stroke.X2(), 30.f);
+        QCOMPARE(stroke.BorderColor(), RGB(9, 8, 7));
+
+        for (const tk::TextControl* control : {static_cast<const tk::TextControl*>(&form.Note(3)),
+                                               static_cast<const tk::TextControl*>(&form.Push(4))}) {
+            const tk::TextControl& design = control == &form.Note(3)
+                                                ? static_cast<const tk::TextControl&>(form.Note(0))
+                                                : form.Push(2);
+            QCOMPARE(control->Visible(), false);
+            QCOMPARE(control->Caption(), design.Caption());
+            QCOMPARE(control->BackColor(), design.BackColor());
+            const QWidget* widget = tk::native(*control);
+            QCOMPARE(widget->isVisible(), false);
+            QCOMPARE(widget->geometry(), tk::native(design)->geometry());
+            QCOMPARE(widget->font(), tk::native(design)->font());
+        }
+        QCOMPARE(tk::native(form.Note(3))->font().pixelSize(), 23);
+        QCOMPARE(form.Dot.Count(), 2);
+    }
+
+    void readsReturnWhatWasSet()
+    {
+        SampleForm form;
+        form.Show();
+        tk::Shape& dot = form.Dot(0);
+        dot.Left(-12.25f), dot.Top(1e6f), dot.BackColor(RGB(255, 255, 127)), dot.Visible(false);
+        QCOMPARE(dot.Left(), -12.25f);
+        QCOMPARE(dot.Top(), 1e6f);
+        QCOMPARE(dot.BackColor(), RGB(255, 255, 127));
+        QCOMPARE(dot.Visible(), false);
+
+        tk::Line& stroke = form.Stroke(1);
+        stroke.X1(0.5f), stroke.Y1(-3), stroke.X2(383), stroke.Y2(407.75f);
+        QCOMPARE(stroke.X1(), 0.5f);
+        QCOMPARE(stroke.Y1(), -3.f);
+        QCOMPARE(stroke.X2(), 383.f);
+        QCOMPARE(stroke.Y2(), 407.75f);
+
+        tk::Label& note = form.Note(0);
+        note.Caption("Yellow: 12"), note.BackColor(RGB(0, 0, 0)), note.Left(3.5f), note.Top(99);
+        QCOMPARE(note.Caption(), std::string("Yellow: 12"));
+        QCOMPARE(note.BackColor(), RGB(0, 0, 0));
+        QCOMPARE(note.Left(), 3.5f);
+        QCOMPARE(tk::native(note)->pos(), QPoint(4, 99));
+        QCOMPARE(qobject_cast<QLabel*>(tk::native(note))->text(), QString("Yellow: 12"));
+    }
+
+    // Two overlapping dots and a line through both: whatever is last in the stacking
+    // order shows at the shared pixels.
+    void zorderDecidesWhatIsOnTop()
+    {
+        SampleForm form;
+        form.Show();
+        form.Note(0).Visible(false);
+        form.Push(2).Visible(false);
+        form.Dot.Load(1);
+        tk::Shape& first = form.Dot(0);
+        tk::Shape& second = form.Dot(1);
+        first.Left(40), first.Top(40), first.BackColor(RGB(255, 0, 0));
+        second.Left(50), second.Top(40), second.BackColor(RGB(0, 0, 255)), second.Visible(true);
+        tk::Line& stroke = form.Stroke(1);
+        stroke.X1(60), stroke.Y1(30), stroke.X2(60), stroke.Y2(80);
+
+        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
+        // A loaded element enters at the back.
+        QCOMPARE(at(57, 52), QColor(255, 0, 0));
+        second.ZOrder(0);
+        QCOMPARE(at(57, 52), QColor(0, 0, 255));
+        QCOMPARE(at(60, 52), QColor(0, 0, 255)); // the design's line went in behind both
+        stroke.ZOrder(0);
+        QCOMPARE(at(60, 52), QColor(9, 8, 7));
+        stroke.ZOrder(1);
+        QCOMPARE(at(60, 52), QColor(0, 0, 255));
+        first.ZOrder(0);
+        QCOMPARE(at(60, 52), QColor(255, 0, 0));
+        stroke.ZOrder(0);
+        QCOMPARE(at(60, 52), QColor(9, 8, 7));
+        QCOMPARE(at(60, 85), QColor(255, 255, 255)); // past the line's end
+    }
+
+    void unloadRemovesCreatedElementsAndShowStartsFromTheDesign()
+    {
+        SampleForm form;
+        form.Show();
+        form.Dot.Load(5);
+        form.Note(0).Caption("changed");
+        form.Unload();
+        QVERIFY(!form.Loaded());
+        form.Show();
+        QVERIFY(!form.Dot.Exists(5));
+        QCOMPARE(form.Note(0).Caption(), std::string("hello"));
+        QCOMPARE(form.Dot(0).Visible(), true);
+    }
+
+    void misuseEndsTheProgramWithOneLine_data()
+    {
+        QTest::addColumn<QString>("misuse");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("missing element") << "missing" << "korvelle: control array Ball has no element 64\n";
+        QTest::newRow("negative index") << "negative" << "korvelle: control array Ball has no element -1\n";
+        QTest::newRow("load existing") << "twice" << "korvelle: control array Ball already has element 5\n";
+        QTest::newRow("load before the form") << "unloaded"
+                                               << "korvelle: control array Players cannot load element 3 "
+                                                  "while its form is not loaded\n";
+        QTest::newRow("sole control of an unloaded form")
+            << "sole" << "korvelle: control Turn does not exist while its form is not loaded\n";
+    }
+    void misuseEndsTheProgramWithOneLine()
+    {
+        QFETCH(QString, misuse);
+        QFETCH(QString, report);
+        QTemporaryDir runtime; // keeps Qt from warning about a missing runtime folder
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QCoreApplication::applicationDirPath() + "/toolkit_misuse_probe", {misuse});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QVERIFY(probe.exitCode() != 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardError()), report);
+        QCOMPARE(probe.readAllStandardOutput(), QByteArray());
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
