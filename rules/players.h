@@ -7,7 +7,7 @@
 
 namespace rules {
 
-inline constexpr int slots = 4;
+inline constexpr int slotcount = 4;
 
 struct Player {
     tk::Color color;
@@ -16,7 +16,7 @@ struct Player {
     std::string_view wontext;  // in the end-of-game message
 };
 
-inline constexpr std::array<Player, slots> players{{
+inline constexpr std::array<Player, slotcount> players{{
     {tk::RGB(127, 255, 255), "Blue:", "Blue's Turn", "Blue won."},
     {tk::RGB(255, 127, 127), "Red:", "Red's Turn", "Red won."},
     {tk::RGB(127, 255, 127), "Green:", "Green's Turn", "Green won."},

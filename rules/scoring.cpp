@@ -3,9 +3,9 @@
 
 namespace rules {
 
-std::array<int, slots> countlines(const Balls& Ball)
+std::array<int, slotcount> countlines(const Balls& Ball)
 {
-    std::array<int, slots> score{};
+    std::array<int, slotcount> score{};
     for (const Line& line : lines) {
         const auto& [p1, p2, p3, p4] = line;
         if (!Ball(p1).Visible() || !Ball(p2).Visible() || !Ball(p3).Visible() || !Ball(p4).Visible())
@@ -14,7 +14,7 @@ std::array<int, slots> countlines(const Balls& Ball)
         if (color != Ball(p2).BackColor() || Ball(p2).BackColor() != Ball(p3).BackColor() ||
             Ball(p3).BackColor() != Ball(p4).BackColor())
             continue;
-        for (int slot = 0; slot < slots; ++slot)
+        for (int slot = 0; slot < slotcount; ++slot)
             if (color == playercolor(slot))
                 score[slot] += 1;
     }
@@ -34,11 +34,11 @@ int claimedcells(const Balls& Ball)
     return count;
 }
 
-std::string resulttext(const std::array<int, slots>& score)
+std::string resulttext(const std::array<int, slotcount>& score)
 {
-    for (int slot = 0; slot < slots; ++slot) {
+    for (int slot = 0; slot < slotcount; ++slot) {
         bool best = true;
-        for (int other = 0; other < slots; ++other)
+        for (int other = 0; other < slotcount; ++other)
             best = best && (other == slot || score[slot] > score[other]);
         if (best)
             return std::string(players[slot].wontext);
@@ -46,6 +46,6 @@ std::string resulttext(const std::array<int, slots>& score)
     return "It was a tie.";
 }
 
-std::string endprompt(const std::array<int, slots>& score) { return resulttext(score) + "\rPlay again?"; }
+std::string endprompt(const std::array<int, slotcount>& score) { return resulttext(score) + "\rPlay again?"; }
 
 } // namespace rules

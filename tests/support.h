@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the window-level tests: a loaded Form1, boards written as text, and pixels.
+#include "board/geometry.h"
 #include "rules/players.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/native.h"
@@ -48,6 +49,22 @@ inline void startgame(Form1& form, int players)
     form.Show();
     form.Players_Click(players);
 }
+
+// The middle of a cell's parallelogram, a whole pixel that belongs to that cell alone.
+inline QPoint cellcentre(int cell)
+{
+    const board::Point corner = board::cellcorner(board::levelof(cell), board::rowof(cell), board::colof(cell));
+    return {corner.x + 5, corner.y + 10};
+}
+
+// A real mouse press on the window, through Qt's event delivery.
+inline void press(const Form1& form, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    QTest::mousePress(tk::native(form), button, keys, at);
+}
+
+inline void pressCell(const Form1& form, int cell) { press(form, cellcentre(cell)); }
 
 inline tk::Color pixel(const QImage& image, int x, int y)
 {

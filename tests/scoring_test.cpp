@@ -1,0 +1,198 @@
+// The 76 lines and their count, against a naive enumeration of every straight line of four.
+#include "support.h"
+
+#include "rules/lines.h"
+#include "rules/scoring.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Cells = std::array<int, 4>;
+
+// Every straight line of four cells, found by walking each of the 26 directions from every
+// cell and keeping the walks that stay on the board, each line once.
+std::set<std::set<int>> everyStraightLine()
+{
+    std::set<std::set<int>> found;
+    for (int start = 0; start < 64; ++start)
+        for (int dl = -1; dl <= 1; ++dl)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (!dl && !dr && !dc)
+                        continue;
+                    std::set<int> line;
+                    for (int step = 0; step < 4; ++step) {
+                        const int l = start / 16 + dl * step, r = start / 4 % 4 + dr * step, c = start % 4 + dc * step;
+                        if (l < 0 || l > 3 || r < 0 || r > 3 || c < 0 || c > 3)
+                            break;
+                        line.insert(16 * l + 4 * r + c);
+                    }
+                    if (line.size() == 4)
+                        found.insert(line);
+                }
+    return found;
+}
+
+// Lines of one letter on a text board, per player: the oracle for countlines.
+QList<int> naivecount(const std::string& board)
+{
+    QList<int> score(4);
+    for (const std::set<int>& line : everyStraightLine()) {
+        const char owner = board[*line.begin()];
+        if (owner != '.' && std::all_of(line.begin(), line.end(), [&](int c) { return board[c] == owner; }))
+            ++score[support::slotof(owner)];
+    }
+    return score;
+}
+
+QList<int> scores(const Form1& form) { return QList<int>(form.score.begin(), form.score.end()); }
+
+QStringList captions(const Form1& form)
+{
+    QStringList out;
+    for (int slot = 0; slot < 4; ++slot)
+        out << QString::fromStdString(form.PlayerScore(slot).Caption());
+    return out;
+}
+
+} // namespace
+
+class ScoringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theLinesAreEveryStraightLineOnce()
+    {
+        std::set<std::set<int>> ours;
+        for (const rules::Line& line : rules::lines)
+            ours.insert(std::set<int>(line.begin(), line.end()));
+        QCOMPARE(int(ours.size()), 76); // no line twice
+        QVERIFY(ours == everyStraightLine());
+    }
+
+    void cornerAndInnerCellsLieOnSevenLinesTheRestOnFour()
+    {
+        std::array<int, 64> through{};
+        for (const rules::Line& line : rules::lines)
+            for (int cell : line)
+                ++through[cell];
+        for (int cell = 0; cell < 64; ++cell) {
+            const auto edge = [](int v) { return v == 0 || v == 3; };
+            const int l = cell / 16, r = cell / 4 % 4, c = cell % 4;
+            const bool corner = edge(l) && edge(r) && edge(c);
+            const bool inner = !edge(l) && !edge(r) && !edge(c);
+            QCOMPARE(through[cell], corner || inner ? 7 : 4);
+        }
+    }
+
+    void linesAreTestedInTheFamilyOrder()
+    {
+        QCOMPARE(rules::lines[0], (Cells{0, 1, 2, 3}));
+        QCOMPARE(rules::lines[1], (Cells{0, 4, 8, 12}));
+        QCOMPARE(rules::lines[2], (Cells{0, 16, 32, 48}));
+        QCOMPARE(rules::lines[12], (Cells{3, 6, 9, 12}));
+        QCOMPARE(rules::lines[13], (Cells{12, 24, 36, 48}));
+        QCOMPARE(rules::lines[14], (Cells{48, 33, 18, 3}));
+        QCOMPARE(rules::lines[72], (Cells{15, 26, 37, 48}));
+        QCOMPARE(rules::lines[75], (Cells{0, 21, 42, 63}));
+    }
+
+    void boards_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QList<int>>("score");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList zeros{"Blue: 0", "Red: 0", "Green: 0", "Yellow: 0"};
+        QTest::newRow("empty") << "....|....|....|....  ....|....|....|....  ....|....|....|....  ....|....|....|...."
+                               << QList<int>{0, 0, 0, 0} << zeros;
+        QTest::newRow("three and a free cell") << "RRR.|....|....|....  ....|....|....|....  ....|....|....|....  ....|....|....|...."
+                                               << QList<int>{0, 0, 0, 0} << zeros;
+        QTest::newRow("two colours") << "BBRB|....|....|....  ....|....|....|....  ....|....|....|....  ....|....|....|...."
+                                     << QList<int>{0, 0, 0, 0} << zeros;
+        QTest::newRow("one red pillar") << "....|.R..|....|....  ....|.R..|....|....  ....|.R..|....|....  ....|.R..|....|...."
+                                        << QList<int>{0, 1, 0, 0}
+                                        << QStringList{"Blue: 0", "Red: 1", "Green: 0", "Yellow: 0"};
+        // Cell 0 completes its row, column, pillar and four diagonals at once.
+        QTest::newRow("seven through a corner") << "GGGG|GG..|G.G.|G..G  GG..|GG..|....|....  G.G.|....|G.G.|....  G..G|....|....|G..G"
+                                                << QList<int>{0, 0, 7, 0}
+                                                << QStringList{"Blue: 0", "Red: 0", "Green: 7", "Yellow: 0"};
+        QTest::newRow("twelve: one blank, no padding") << "BBBB|BBBB|BBBB|BBBB  BBBB|BBBB|....|....  ....|....|....|....  ....|....|....|...."
+                                                       << QList<int>{12, 0, 0, 0}
+                                                       << QStringList{"Blue: 12", "Red: 0", "Green: 0", "Yellow: 0"};
+        QTest::newRow("lines of every player") << "BBBB|RRRR|GGGG|YYYY  ....|....|....|....  ....|....|....|....  ....|....|....|...."
+                                               << QList<int>{1, 1, 1, 1}
+                                               << QStringList{"Blue: 1", "Red: 1", "Green: 1", "Yellow: 1"};
+    }
+    void boards()
+    {
+        QFETCH(QString, board);
+        QFETCH(QList<int>, score);
+        QFETCH(QStringList, captions);
+        support::Answers answers;
+        Form1 form;
+        support::startgame(form, 4);
+        support::setboard(form, board.toStdString());
+        QCOMPARE(naivecount(support::cells(board.toStdString())), score); // the row itself is right
+        form.combos();
+        QCOMPARE(scores(form), score);
+        QCOMPARE(::captions(form), captions);
+        form.combos(); // counting again changes nothing
+        QCOMPARE(scores(form), score);
+        QCOMPARE(::captions(form), captions);
+        QCOMPARE(answers.asked, 0);
+    }
+
+    // A line in a colour that is no player's counts for nobody.
+    void aColourOfNoPlayerCountsForNobody()
+    {
+        Form1 form;
+        support::startgame(form, 2);
+        for (int cell : {0, 1, 2, 3}) {
+            form.Ball(cell).Visible(true);
+            form.Ball(cell).BackColor(tk::RGB(128, 255, 255));
+        }
+        form.combos();
+        QCOMPARE(scores(form), (QList<int>{0, 0, 0, 0}));
+    }
+
+    // The hidden labels of players not in play are written too, and always read 0.
+    void hiddenLabelsAreWrittenAndReadZero()
+    {
+        support::Answers answers;
+        Form1 form;
+        support::startgame(form, 2);
+        form.PlayerScore(3).Caption("stale");
+        form.combos();
+        QCOMPARE(form.PlayerScore(3).Caption(), std::string("Yellow: 0"));
+        QVERIFY(!form.PlayerScore(3).Visible());
+    }
+
+    void seededRandomBoardsAgreeWithTheOracle()
+    {
+        support::Answers answers;
+        Form1 form;
+        support::startgame(form, 4);
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 2000; ++round) {
+            // Few letters per board, so that completed lines are common.
+            const int letters = 1 + random.bounded(4);
+            std::string board(64, '.');
+            for (char& cell : board)
+                if (random.bounded(8) != 0)
+                    cell = "BRGY"[random.bounded(letters)];
+            support::setboard(form, board);
+            form.combos();
+            const QList<int> expected = naivecount(board);
+            QCOMPARE(scores(form), expected);
+            QCOMPARE(QString::fromStdString(form.PlayerScore(1).Caption()), "Red: " + QString::number(expected[1]));
+        }
+    }
+};
+
+QTEST_MAIN(ScoringTest)
+#include "scoring_test.moc"
