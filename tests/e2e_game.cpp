@@ -1,0 +1,201 @@
+// The real program under a real X server, played as a person would: xdotool moves the mouse
+// and presses keys, and every check reads the screen's own pixels.
+#include "board/geometry.h"
+#include "rules/players.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+
+using tk::RGB;
+
+namespace {
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Both the main window and the end-of-game box are titled "Korvelle", and nothing else is.
+QStringList korvelleWindows()
+{
+    const QString found = xdotool({"search", "--onlyvisible", "--name", "^Korvelle$"});
+    return found.isEmpty() ? QStringList() : found.split('\n');
+}
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+tk::Color colorAt(const QImage& image, QPoint at)
+{
+    const QRgb rgb = image.pixel(at);
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+QPoint cellcentre(int cell)
+{
+    const board::Point corner = board::cellcorner(board::levelof(cell), board::rowof(cell), board::colof(cell));
+    return {corner.x + 5, corner.y + 10};
+}
+
+// A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
+QPoint ballpixel(int cell) { return cellcentre(cell) - QPoint(2, 3); }
+
+const QPoint turnLabel{190, 280};
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+    QProcess game;
+    QString mainWindow;
+    QPoint origin; // of the main window's client area on the screen
+
+    void click(QPoint at, const QString& button = "1")
+    {
+        const QPoint p = origin + at;
+        xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", button});
+    }
+
+    // Waits for the screen to show a colour at a place of the main window.
+    bool shows(QPoint at, tk::Color color, int timeout = 5000)
+    {
+        return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
+    }
+
+    QString describe(QPoint at)
+    {
+        const tk::Color c = colorAt(screen(), origin + at);
+        return QStringLiteral("(%1, %2) shows RGB(%3, %4, %5)")
+            .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
+    }
+
+    void findMainWindow(const QString& notThis = {})
+    {
+        QVERIFY(QTest::qWaitFor([&] {
+            const QStringList windows = korvelleWindows();
+            return windows.size() == 1 && windows.first() != notThis;
+        }, 10000));
+        mainWindow = korvelleWindows().first();
+        const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
+        int x = 0, y = 0;
+        for (const QString& line : geometry.split('\n')) {
+            if (line.startsWith("X="))
+                x = line.mid(2).toInt();
+            if (line.startsWith("Y="))
+                y = line.mid(2).toInt();
+        }
+        origin = {x, y};
+    }
+
+    void expectButtons()
+    {
+        const tk::Color faces[] = {RGB(255, 127, 127), RGB(127, 255, 127), RGB(255, 255, 127)};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(shows({54 + 100 * i, 204}, faces[i]), qPrintable(describe({54 + 100 * i, 204})));
+    }
+
+    // Plays all 64 cells in order; the players take turns from Blue.
+    void playWholeGame(int players)
+    {
+        for (int cell = 0; cell < 64; ++cell) {
+            const int mover = cell % players;
+            click(cellcentre(cell), cell % 3 == 2 ? "3" : "1"); // the right button moves too
+            QVERIFY2(shows(ballpixel(cell), rules::playercolor(mover)),
+                     qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(ballpixel(cell))));
+            if (cell < 63)
+                QVERIFY2(shows(turnLabel, rules::playercolor((mover + 1) % players)), qPrintable(describe(turnLabel)));
+        }
+        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000)); // the question
+    }
+
+    void answer(const QString& key)
+    {
+        QString box;
+        for (const QString& window : korvelleWindows())
+            if (window != mainWindow)
+                box = window;
+        QVERIFY(!box.isEmpty());
+        xdotool({"windowfocus", "--sync", box});
+        xdotool({"key", "--clearmodifiers", key});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString binary = qEnvironmentVariable("KORVELLE_BINARY");
+        QVERIFY2(!binary.isEmpty(), "KORVELLE_BINARY names the program under test");
+        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        game.start(binary, {});
+        QVERIFY(game.waitForStarted());
+    }
+
+    void startsWithTheThreeButtons()
+    {
+        findMainWindow();
+        expectButtons();
+        click(cellcentre(0)); // no board yet: nothing happens
+        QTest::qWait(100);
+        QCOMPARE(colorAt(screen(), origin + cellcentre(0)), RGB(255, 255, 255));
+    }
+
+    void twoPlayerGameThenYes()
+    {
+        click({90, 216}); // "2 Players?"
+        QVERIFY2(shows(turnLabel, RGB(128, 255, 255)), qPrintable(describe(turnLabel)));
+        QVERIFY(shows({190, 24}, rules::playercolor(0)));  // "Blue: 0"
+        QVERIFY(shows({190, 56}, rules::playercolor(1)));  // "Red: 0"
+        QCOMPARE(colorAt(screen(), origin + QPoint(190, 88)), RGB(255, 255, 255)); // no Green
+        click({300, 380}); // off the board: no ball, still Blue to move
+        QTest::qWait(100);
+        const QImage image = screen();
+        for (int cell = 0; cell < 64; ++cell)
+            for (int slot = 0; slot < 4; ++slot)
+                QVERIFY(colorAt(image, origin + ballpixel(cell)) != rules::playercolor(slot));
+        QCOMPARE(colorAt(image, origin + turnLabel), RGB(128, 255, 255));
+
+        playWholeGame(2);
+        if (QTest::currentTestFailed())
+            return;
+        const QString oldWindow = mainWindow;
+        answer("Return"); // Yes, the default
+        findMainWindow(oldWindow);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(mainWindow != oldWindow);
+        expectButtons();
+        QCOMPARE(colorAt(screen(), origin + ballpixel(63)), RGB(255, 255, 255));
+    }
+
+    void threePlayerGameThenNo()
+    {
+        click({190, 216}); // "3 Players?"
+        QVERIFY(shows({190, 88}, rules::playercolor(2))); // "Green: 0"
+        playWholeGame(3);
+        if (QTest::currentTestFailed())
+            return;
+        answer("Escape"); // No
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "e2e_game.moc"
