@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +76,16 @@ void FormWindow::paintEvent(QPaintEvent* event)
             element->paint(painter);
 }
 
+namespace {
+// Beyond the range of a float the conversion itself is undefined; such a place is infinitely far.
+float toSingle(double v)
+{
+    if (std::abs(v) > std::numeric_limits<float>::max() && std::isfinite(v))
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(v > 0 ? 1 : -1));
+    return static_cast<float>(v);
+}
+} // namespace
+
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     if (!form_ || Ended())
@@ -90,7 +102,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
                                (keys & Qt::ControlModifier ? vbCtrlMask : 0) |
                                (keys & Qt::AltModifier ? vbAltMask : 0);
     const QPointF at = event->position();
-    form_->Form_MouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    form_->Form_MouseDown(button, shift, toSingle(at.x()), toSingle(at.y()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

@@ -1,0 +1,287 @@
+// A fuzz target: each input is a session of play sent to a real Form1 through the toolkit —
+// presses anywhere with any button, clicks on the player-count buttons, answers to "Play
+// again?" — checked after every event against a model of the game kept here, apart from the
+// program's own code.
+#include "toolkit/dialogs.h"
+#include "toolkit/native.h"
+#include "window/form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void broken(const std::string& what)
+{
+    std::fprintf(stderr, "play session: %s\n", what.c_str());
+    std::abort();
+}
+
+void expect(bool holds, const std::string& what)
+{
+    if (!holds)
+        broken(what);
+}
+
+const std::array<tk::Color, 4> colours{tk::RGB(127, 255, 255), tk::RGB(255, 127, 127), tk::RGB(127, 255, 127),
+                                       tk::RGB(255, 255, 127)};
+const std::array<const char*, 4> names{"Blue", "Red", "Green", "Yellow"};
+
+// Every straight line of four cells, by walking the 26 directions.
+std::vector<std::array<int, 4>> straightLines()
+{
+    std::vector<std::array<int, 4>> lines;
+    for (int start = 0; start < 64; ++start)
+        for (int d = 0; d < 27; ++d) {
+            const int dl = d / 9 - 1, dr = d / 3 % 3 - 1, dc = d % 3 - 1;
+            const int l = start / 16, r = start / 4 % 4, c = start % 4;
+            const auto inside = [](int v) { return v >= 0 && v <= 3; };
+            if (d == 13 || !inside(l + 3 * dl) || !inside(r + 3 * dr) || !inside(c + 3 * dc))
+                continue;
+            const int step = 16 * dl + 4 * dr + dc;
+            if (step < 0 || (inside(l - dl) && inside(r - dr) && inside(c - dc)))
+                continue; // walked the other way, or not from the line's first cell
+            lines.push_back({start, start + step, start + 2 * step, start + 3 * step});
+        }
+    return lines;
+}
+
+// Whole-pixel positions only: the cell whose half-open parallelogram holds the point.
+std::optional<int> cellAt(long x, long y)
+{
+    for (int cell = 0; cell < 64; ++cell) {
+        const long dx = x - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4));
+        const long dy = y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16));
+        if (dy >= 0 && dy < 20 && 4 * dx + 3 * dy >= 0 && 4 * dx + 3 * dy < 100)
+            return cell;
+    }
+    return std::nullopt;
+}
+
+struct Model {
+    int players = 0; // 0: no board yet
+    int claims = 0;
+    std::array<int, 64> owner;
+    Model() { owner.fill(-1); }
+};
+
+struct Session {
+    Form1 form;
+    Model model;
+    int answer = tk::vbYes;
+    int asked = 0, ended = 0;
+    std::string prompt;
+    const std::vector<std::array<int, 4>>& lines;
+
+    explicit Session(const std::vector<std::array<int, 4>>& lines) : lines(lines)
+    {
+        tk::AnswerMsgBoxWith([this](const std::string& p, int buttons, const std::string& title) {
+            ++asked;
+            prompt = p;
+            expect(buttons == tk::vbYesNo && title == "Korvelle", "the question's box");
+            return answer;
+        });
+        tk::OnEnd([this] { ++ended; });
+        form.Show();
+    }
+    ~Session()
+    {
+        tk::AnswerMsgBoxWith(nullptr);
+        tk::OnEnd(nullptr);
+    }
+
+    std::array<int, 4> recount() const
+    {
+        std::array<int, 4> score{};
+        for (const auto& line : lines) {
+            const int who = model.owner[line[0]];
+            if (who >= 0 && model.owner[line[1]] == who && model.owner[line[2]] == who && model.owner[line[3]] == who)
+                ++score[who];
+        }
+        return score;
+    }
+
+    std::string result(const std::array<int, 4>& score) const
+    {
+        for (int s = 0; s < 4; ++s) {
+            int beaten = 0;
+            for (int o = 0; o < 4; ++o)
+                beaten += o != s && score[s] > score[o];
+            if (beaten == 3)
+                return std::string(names[s]) + " won.";
+        }
+        return "It was a tie.";
+    }
+
+    void press(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers keys, bool whole)
+    {
+        const Model before = model;
+        const int askedBefore = asked;
+        std::optional<int> expected;
+        if (whole && model.players)
+            expected = cellAt(long(x), long(y));
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), button, button, keys);
+        QApplication::sendEvent(tk::native(form), &event);
+
+        if (!model.players) {
+            expect(asked == askedBefore, "a press before the board asked a question");
+            return;
+        }
+        if (asked != askedBefore) { // the board filled: find the last cell from the model
+            int last = -1;
+            for (int cell = 0; cell < 64; ++cell)
+                last = before.owner[cell] < 0 ? cell : last;
+            expect(before.claims == 63 && last >= 0, "a question before the board was full");
+            expect(!expected || *expected == last, "the last press claimed another cell");
+            model.owner[last] = model.claims++ % model.players;
+            const auto score = recount();
+            expect(prompt == result(score) + "\rPlay again?", "the question's text: " + prompt);
+            if (answer == tk::vbYes) {
+                model = Model();
+            } else {
+                expect(ended == 1, "No did not end the program");
+            }
+            return;
+        }
+        int claimed = -1;
+        for (int cell = 0; cell < 64; ++cell)
+            if (before.owner[cell] < 0 && form.Ball(cell).Visible()) {
+                expect(claimed < 0, "one press claimed two cells");
+                claimed = cell;
+            }
+        if (whole) {
+            const bool free = expected && before.owner[*expected] < 0;
+            expect(claimed == (free ? *expected : -1), "the press claimed the wrong cell");
+        }
+        if (claimed >= 0)
+            model.owner[claimed] = model.claims++ % model.players;
+    }
+
+    void click(int players)
+    {
+        if (!form.Loaded() || form.boardready() || !form.Players(players).Visible())
+            return; // only buttons that are shown can be clicked
+        static_cast<QAbstractButton*>(tk::native(form.Players(players)))->click();
+        model = Model();
+        model.players = players;
+    }
+
+    void check() const
+    {
+        if (ended)
+            return;
+        expect(form.Loaded(), "the window is gone");
+        if (!model.players) {
+            expect(!form.boardready() && form.Ball.Count() == 1, "a board before any choice");
+            expect(form.turn == 0, "turn before a game");
+            for (int i = 2; i <= 4; ++i)
+                expect(form.Players(i).Visible(), "a player-count button is hidden");
+            return;
+        }
+        expect(form.numplayers == model.players, "numplayers");
+        expect(form.turn >= 0 && form.turn < model.players, "turn out of range");
+        expect(form.turn == model.claims % model.players, "turn out of order");
+        std::array<int, 4> owned{};
+        for (int cell = 0; cell < 64; ++cell) {
+            const int who = model.owner[cell];
+            expect(form.Ball(cell).Visible() == (who >= 0), "cell " + std::to_string(cell) + " claimed wrongly");
+            if (who >= 0) {
+                expect(form.Ball(cell).BackColor() == colours[who], "cell " + std::to_string(cell) + " colour");
+                ++owned[who];
+            }
+        }
+        for (int s = 1; s < 4; ++s)
+            expect(owned[s] <= owned[s - 1] && owned[s] >= (s < model.players ? owned[0] - 1 : 0),
+                   "cells owned out of the order of play");
+        if (model.claims == 0)
+            return; // nothing has been counted yet
+        const auto score = recount();
+        int sum = 0;
+        for (int s = 0; s < 4; ++s) {
+            expect(form.score[s] == score[s], "score of " + std::string(names[s]));
+            expect(form.PlayerScore(s).Caption() == std::string(names[s]) + ": " + std::to_string(score[s]),
+                   "caption of " + std::string(names[s]));
+            sum += form.score[s];
+        }
+        expect(sum <= 76, "more than 76 lines");
+    }
+};
+
+float floatAt(const uint8_t* data)
+{
+    float v;
+    std::memcpy(&v, data, sizeof v);
+    return v;
+}
+
+const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "play_sessions";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+    static const std::vector<std::array<int, 4>> lines = straightLines();
+    if (lines.size() != 76)
+        broken("the model's lines");
+
+    {
+        Session session(lines);
+        size_t at = 0;
+        const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
+        while (at < size && !session.ended) {
+            const uint8_t op = next();
+            const Qt::MouseButton button = buttons[op >> 4 & 3];
+            const Qt::KeyboardModifiers keys = Qt::KeyboardModifiers((op >> 6) * Qt::ShiftModifier);
+            switch (op % 5) {
+            case 0: { // a press on a cell's middle
+                const int cell = next() % 64;
+                session.press(float(75 + 25 * (cell % 4) - 15 * (cell / 4 % 4)),
+                              float(20 + 20 * (cell / 4 % 4) + 100 * (cell / 16)), button, keys, true);
+                break;
+            }
+            case 1: { // anywhere at all, NaN and infinities included
+                if (size - at < 8)
+                    return 0;
+                const float x = floatAt(data + at), y = floatAt(data + at + 4);
+                at += 8;
+                session.press(x, y, button, keys, false);
+                break;
+            }
+            case 2: { // a whole pixel in and around the window
+                const int x = int(next()) * 2 - 60, y = int(next()) * 2 - 40;
+                session.press(float(x), float(y), button, keys, true);
+                break;
+            }
+            case 3:
+                session.click(2 + next() % 3);
+                break;
+            case 4:
+                session.answer = next() & 1 ? tk::vbYes : tk::vbNo;
+                break;
+            }
+            session.check();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
