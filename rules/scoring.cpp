@@ -5,17 +5,23 @@ namespace rules {
 
 std::array<int, slotcount> countlines(const Balls& Ball)
 {
+    // Each ball is read once per count: whether it is claimed, and only then its colour.
+    std::array<bool, 64> claimed;
+    std::array<tk::Color, 64> color{};
+    for (int cell = 0; cell < 64; ++cell) {
+        const tk::Shape& ball = Ball(cell);
+        claimed[cell] = ball.Visible();
+        if (claimed[cell])
+            color[cell] = ball.BackColor();
+    }
     std::array<int, slotcount> score{};
-    for (const Line& line : lines) {
-        const auto& [p1, p2, p3, p4] = line;
-        if (!Ball(p1).Visible() || !Ball(p2).Visible() || !Ball(p3).Visible() || !Ball(p4).Visible())
+    for (const auto& [p1, p2, p3, p4] : lines) {
+        if (!claimed[p1] || !claimed[p2] || !claimed[p3] || !claimed[p4])
             continue;
-        const tk::Color color = Ball(p1).BackColor();
-        if (color != Ball(p2).BackColor() || Ball(p2).BackColor() != Ball(p3).BackColor() ||
-            Ball(p3).BackColor() != Ball(p4).BackColor())
+        if (color[p1] != color[p2] || color[p2] != color[p3] || color[p3] != color[p4])
             continue;
         for (int slot = 0; slot < slotcount; ++slot)
-            if (color == playercolor(slot))
+            if (color[p1] == playercolor(slot))
                 score[slot] += 1;
     }
     return score;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of korvelle beside a bare Qt window, and beside the same
+# window with one captioned button, alternately, under a private Xvfb.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-15}
+exec 3< <(Xvfb -displayfd 4 -screen 0 640x480x24 4>&1 2>/dev/null)
+read -r display <&3
+export DISPLAY=:$display XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+timer=$build/bench/map_timer
+out=$build/startup
+mkdir -p "$out"
+: >"$out/game"
+: >"$out/bare"
+: >"$out/button"
+"$timer" "$build/bench/bare_window" >/dev/null # warm the caches
+for ((i = 0; i < runs; i++)); do
+    "$timer" "$build/korvelle" >>"$out/game"
+    "$timer" "$build/bench/bare_window" >>"$out/bare"
+    "$timer" "$build/bench/bare_window" button >>"$out/button"
+done
+echo "Start-up under Xvfb, median of $runs runs each, alternating:"
+for what in game bare button; do
+    ms=$(cut -d' ' -f1 "$out/$what" | median)
+    kib=$(cut -d' ' -f2 "$out/$what" | median)
+    eval "${what}Ms=$ms ${what}KiB=$kib"
+    printf '  %-28s %6s ms to map %7s KiB peak resident\n' \
+        "$(case $what in game) echo korvelle ;; bare) echo "bare window" ;; button) echo "bare window with a button" ;; esac)" \
+        "$ms" "$kib"
+done
+awk -v g="$gameMs" -v b="$bareMs" -v t="$buttonMs" -v gm="$gameKiB" -v bm="$bareKiB" -v tm="$buttonKiB" 'BEGIN {
+    printf "  korvelle / bare window:      start-up %.2f (target <= 1.15), memory %.2f (target <= 1.10)\n", g / b, gm / bm
+    printf "  korvelle / window + button:  start-up %.2f, memory %.2f\n", g / t, gm / tm }'
