@@ -188,6 +188,62 @@ private slots:
         QCOMPARE(game.exitCode(), 0);
     }
 
+    // At a device pixel ratio of 2 the window has twice the pixels, drawn at that resolution,
+    // and every place keeps its logical meaning: clicks at doubled positions claim the cells.
+    void doubleScale()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        game.setProcessEnvironment(environment);
+        game.start(qEnvironmentVariable("KORVELLE_BINARY"), {});
+        QVERIFY(game.waitForStarted());
+        findMainWindow();
+        const QString geometry = xdotool({"getwindowgeometry", mainWindow});
+        QVERIFY2(geometry.contains("Geometry: 768x816"), qPrintable(geometry));
+
+        const auto scaled = [](QPoint p) { return 2 * p; };
+        const auto clickScaled = [&](QPointF at) {
+            xdotool({"mousemove", "--sync", QString::number(origin.x() + at.x()), QString::number(origin.y() + at.y()),
+                     "click", "1"});
+        };
+        const auto showsScaled = [&](QPoint at, tk::Color color) {
+            return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, 5000);
+        };
+        QVERIFY(showsScaled(scaled({254, 204}), RGB(255, 255, 127))); // "4 Players?"
+        clickScaled(scaled({290, 216}));
+        QVERIFY(showsScaled(scaled({190, 120}), rules::playercolor(3))); // "Yellow: 0"
+        const int cells[] = {0, 21, 42, 63};
+        for (int n = 0; n < 4; ++n) {
+            clickScaled(scaled(cellcentre(cells[n])));
+            QVERIFY2(showsScaled(scaled(ballpixel(cells[n])), rules::playercolor(n)),
+                     qPrintable(QStringLiteral("cell %1").arg(cells[n])));
+        }
+        // Device pixel (141, 41) is the logical (70.5, 20.5), in cell 0, which Blue holds:
+        // nothing changes, and Blue is still to move.
+        clickScaled(QPointF(141, 41));
+        QTest::qWait(200);
+        QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), rules::playercolor(0));
+        clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (95.5, 10.5): cell 1
+        QVERIFY(showsScaled(scaled(ballpixel(1)), rules::playercolor(0)));
+
+        // Drawn at the device's resolution, not doubled from a picture at the logical one:
+        // in an upscaled picture every aligned 2 × 2 block of the board would be one colour.
+        const QImage shot = screen();
+        int inked = 0, detailed = 0;
+        for (int y = origin.y() + 20; y < origin.y() + 780; y += 2)
+            for (int x = origin.x() + 20; x < origin.x() + 340; x += 2) {
+                const QRgb a = shot.pixel(x, y), b = shot.pixel(x + 1, y), c = shot.pixel(x, y + 1),
+                           d = shot.pixel(x + 1, y + 1);
+                if (a == qRgb(255, 255, 255) && b == a && c == a && d == a)
+                    continue;
+                ++inked;
+                detailed += !(a == b && b == c && c == d);
+            }
+        QVERIFY2(detailed * 5 > inked, qPrintable(QStringLiteral("%1 of %2 inked blocks show detail").arg(detailed).arg(inked)));
+        game.kill();
+        game.waitForFinished();
+    }
+
     void cleanupTestCase()
     {
         if (game.state() != QProcess::NotRunning) {
