@@ -1,6 +1,7 @@
 // Side-by-side timings of the game's hot paths on Qt's offscreen platform. Every figure is a
 // median over batches, and every target is a ratio to a reference measured in the same run,
 // because the machines are shared and noisy.
+#include "board/geometry.h"
 #include "rules/lines.h"
 #include "rules/scoring.h"
 #include "toolkit/dialogs.h"
@@ -59,7 +60,11 @@ void row(const char* what, double ns, const char* note = "")
     std::printf("  %-52s %12.0f ns  %s\n", what, ns, note);
 }
 
-QPoint cellcentre(int cell) { return {75 + 25 * (cell % 4) - 15 * (cell / 4 % 4), 20 + 20 * (cell / 4 % 4) + 100 * (cell / 16)}; }
+QPoint cellcentre(int cell)
+{
+    const board::Point middle = board::cellmiddle(cell);
+    return {middle.x, middle.y};
+}
 
 // A full board in which several lines of every player are completed.
 void fillBoard(Form1& form)

@@ -40,6 +40,13 @@ constexpr Point cellcorner(int level, int row, int col)
     return {backLeftX + colStep * col - rowShift * row, backLeftY + rowStep * row + levelStep * level};
 }
 
+// The middle of a cell, the whole pixel where a player would press to claim it.
+constexpr Point cellmiddle(int cell)
+{
+    const Point corner = cellcorner(levelof(cell), rowof(cell), colof(cell));
+    return {corner.x + 5, corner.y + 10};
+}
+
 // Grid line k (0..4) of a level: the left side, the column boundaries and the right side,
 // from the front edge up to the back edge.
 constexpr Segment vertline(int level, int k)

@@ -118,6 +118,8 @@ private slots:
             const board::Point box =
                 board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
             QCOMPARE(board::findcell(box.x + 12.5f, box.y + 12.5f), std::optional(cell));
+            const board::Point middle = board::cellmiddle(cell); // where tests press
+            QCOMPARE(board::findcell(float(middle.x), float(middle.y)), std::optional(cell));
         }
     }
 

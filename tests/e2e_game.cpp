@@ -41,8 +41,8 @@ tk::Color colorAt(const QImage& image, QPoint at)
 
 QPoint cellcentre(int cell)
 {
-    const board::Point corner = board::cellcorner(board::levelof(cell), board::rowof(cell), board::colof(cell));
-    return {corner.x + 5, corner.y + 10};
+    const board::Point middle = board::cellmiddle(cell);
+    return {middle.x, middle.y};
 }
 
 // A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).

@@ -1,6 +1,7 @@
 // Runs the real program on Qt's offscreen platform and leaves it in the way its argument
 // names, as a person would: the window's close button, or an answer to "Play again?". The
 // toolkit's End runs for real; the exit status tells how the program ended.
+#include "board/geometry.h"
 #include "toolkit/native.h"
 #include "window/form1.h"
 
@@ -30,8 +31,8 @@ void closeButton(QWidget* widget) { widget->windowHandle()->close(); }
 void play(Form1& form, int cells)
 {
     for (int cell = 0; cell < cells; ++cell) {
-        const int L = cell / 16, r = cell / 4 % 4, c = cell % 4;
-        QTest::mouseClick(tk::native(form), Qt::LeftButton, {}, QPoint(75 + 25 * c - 15 * r, 20 + 20 * r + 100 * L));
+        const board::Point middle = board::cellmiddle(cell);
+        QTest::mouseClick(tk::native(form), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
     }
 }
 

@@ -50,11 +50,10 @@ inline void startgame(Form1& form, int players)
     form.Players_Click(players);
 }
 
-// The middle of a cell's parallelogram, a whole pixel that belongs to that cell alone.
 inline QPoint cellcentre(int cell)
 {
-    const board::Point corner = board::cellcorner(board::levelof(cell), board::rowof(cell), board::colof(cell));
-    return {corner.x + 5, corner.y + 10};
+    const board::Point middle = board::cellmiddle(cell);
+    return {middle.x, middle.y};
 }
 
 // A real mouse press on the window, through Qt's event delivery.

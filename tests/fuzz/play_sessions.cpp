@@ -2,6 +2,7 @@
 // presses anywhere with any button, clicks on the player-count buttons, answers to "Play
 // again?" — checked after every event against a model of the game kept here, apart from the
 // program's own code.
+#include "board/geometry.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/native.h"
 #include "window/form1.h"
@@ -254,8 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             switch (op % 5) {
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
-                session.press(float(75 + 25 * (cell % 4) - 15 * (cell / 4 % 4)),
-                              float(20 + 20 * (cell / 4 % 4) + 100 * (cell / 16)), button, keys, true);
+                const board::Point middle = board::cellmiddle(cell);
+                session.press(float(middle.x), float(middle.y), button, keys, true);
                 break;
             }
             case 1: { // anywhere at all, NaN and infinities included
