@@ -2,8 +2,6 @@
 
 namespace rules {
 
-bool claimed(const Balls& Ball, int cell) { return Ball(cell).Visible(); }
-
 bool claimcell(Balls& Ball, GameValues& game, int cell)
 {
     if (Ball(cell).Visible())

@@ -21,6 +21,4 @@ struct GameValues {
 // claimed already, and then nothing changes.
 bool claimcell(Balls& Ball, GameValues& game, int cell);
 
-bool claimed(const Balls& Ball, int cell);
-
 } // namespace rules

@@ -23,7 +23,7 @@ class Drawn {
 public:
     Drawn(const Drawn&) = delete;
     Drawn& operator=(const Drawn&) = delete;
-    virtual ~Drawn();
+    virtual ~Drawn(); // Shape and Line hide first, so that their place is repainted
 
     bool Visible() const { return visible_; }
     void Visible(bool visible);
@@ -35,7 +35,6 @@ public:
 
 protected:
     Drawn(detail::FormWindow& window, bool visible);
-    // A drawn element repaints its place as it goes: see ~Shape and ~Line.
     // Runs a change of geometry or colour and repaints what it touched.
     template <class Change> void change(Change apply)
     {

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tk {
 
@@ -80,8 +80,9 @@ namespace {
 // Beyond the range of a float the conversion itself is undefined; such a place is infinitely far.
 float toSingle(double v)
 {
-    if (std::abs(v) > std::numeric_limits<float>::max() && std::isfinite(v))
-        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(v > 0 ? 1 : -1));
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max())
+        return v > 0 ? infinity : -infinity;
     return static_cast<float>(v);
 }
 } // namespace
