@@ -142,6 +142,10 @@ private slots:
     {
         findMainWindow();
         expectButtons();
+        QProcess xprop;
+        xprop.start("xprop", {"-id", mainWindow, "_NET_WM_ICON"});
+        QVERIFY(xprop.waitForFinished(10000));
+        QVERIFY2(xprop.readAllStandardOutput().contains("Icon (48 x 48)"), "the window wears the game's icon");
         click(cellcentre(0)); // no board yet: nothing happens
         QTest::qWait(100);
         QCOMPARE(colorAt(screen(), origin + cellcentre(0)), RGB(255, 255, 255));
