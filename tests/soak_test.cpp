@@ -6,10 +6,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <malloc.h>
+
 namespace {
 
+// Resident memory that the program holds: free heap pages go back to the system first, since
+// glibc keeps freed window buffers in its heap and would count them as ours.
 long residentKiB()
 {
+    malloc_trim(0);
     QFile statm("/proc/self/statm");
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
