@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
+#include "toolkit/native.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -255,8 +256,6 @@ void CommandButton::OnClick(std::function<void()> handler)
     QObject::connect(button, &QPushButton::clicked, button, [handler = std::move(handler)] { handler(); });
 }
 
+QWidget* native(const TextControl& control) { return control.widget().qt.data(); }
+
 } // namespace tk
-
-#include "toolkit/native.h"
-
-QWidget* tk::native(const TextControl& control) { return control.widget().qt.data(); }

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/form_window.h"
+#include "toolkit/native.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -143,8 +144,6 @@ void Form::Unload()
     std::exchange(window_, nullptr)->retire();
 }
 
+QWidget* native(const Form& form) { return form.window(); }
+
 } // namespace tk
-
-#include "toolkit/native.h"
-
-QWidget* tk::native(const Form& form) { return form.window(); }
