@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QList>
 
-#include <utility>
-
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tk {
 

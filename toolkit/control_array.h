@@ -51,7 +51,6 @@ public:
         return count;
     }
 
-    const std::string& Name() const { return name_; }
     const typename T::Design& Design() const { return design_; }
 
     // The Click event of a button array, handed the Index of the clicked element.
@@ -118,8 +117,6 @@ public:
             detail::misuse("control " + name_ + " does not exist while its form is not loaded");
         return *control_;
     }
-
-    const typename T::Design& Design() const { return design_; }
 
 private:
     void build(detail::FormWindow& window) override { control_ = std::make_unique<T>(window, design_); }

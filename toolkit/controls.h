@@ -137,7 +137,6 @@ public:
     void Caption(const std::string& caption);
     Color BackColor() const { return now_.BackColor; }
     void BackColor(Color color);
-    int FontPixels() const { return now_.FontPixels; }
 
     struct Widget; // the Qt side
     Widget& widget() const { return *widget_; }

@@ -51,7 +51,6 @@ public:
         (void)Button, (void)Shift, (void)X, (void)Y;
     }
 
-    const FormDesign& design() const { return design_; }
     detail::FormWindow* window() const { return window_; }
 
     // Controls declared as members of a form register themselves here, in design order.
