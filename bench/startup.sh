@@ -3,12 +3,11 @@
 # window with one captioned button, alternately, under a private Xvfb.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
+# Runs itself again inside a private Xvfb, which ends with it on every path.
+[ -n "${KORVELLE_PRIVATE_XVFB:-}" ] ||
+    exec env KORVELLE_PRIVATE_XVFB=1 "$(dirname "$0")/../tests/with-xvfb" --screen 640x480x24 "$0" "$@"
 build=$1
 runs=${2:-15}
-exec 3< <(Xvfb -displayfd 4 -screen 0 640x480x24 4>&1 2>/dev/null)
-read -r display <&3
-export DISPLAY=:$display XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 timer=$build/bench/map_timer

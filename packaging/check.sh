@@ -6,7 +6,7 @@
 set -euo pipefail
 deb=$(realpath "$1")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 echo "== metadata"
 desktop-file-validate data/io.korvelle.Korvelle.desktop
@@ -25,17 +25,7 @@ command -v korvelle
 listed=$(dpkg -L korvelle | sort)
 
 echo "== start the installed game"
-exec 3< <(Xvfb -displayfd 4 -screen 0 640x480x24 4>&1 2>/dev/null)
-read -r display <&3
-DISPLAY=:$display XDG_RUNTIME_DIR=$work /usr/bin/korvelle &
-game=$!
-for _ in $(seq 50); do
-    DISPLAY=:$display xdotool search --onlyvisible --name '^Korvelle$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-DISPLAY=:$display xdotool search --onlyvisible --name '^Korvelle$' >/dev/null || { echo "the window did not open"; exit 1; }
-echo "the window opened"
-kill "$game"
+tests/with-xvfb --screen 640x480x24 packaging/opens-window /usr/bin/korvelle
 
 echo "== remove"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq korvelle >/dev/null

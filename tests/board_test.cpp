@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
@@ -34,6 +35,28 @@ std::optional<int> naivecell(int x, int y)
     return found;
 }
 
+// The same test in exact integers, for points a sub-pixel step from any edge: near the
+// board a float is a whole multiple of 2^-24, so scaling by 2^24 loses nothing.
+std::optional<int> exactcell(float x, float y)
+{
+    const double scale = 1 << 24;
+    const auto whole = [&](float v) {
+        const double scaled = v * scale;
+        if (scaled != std::floor(scaled) || std::abs(scaled) > 1e15)
+            qFatal("%g is not a multiple of 2^-24", double(v));
+        return static_cast<long long>(scaled);
+    };
+    const long long X = whole(x), Y = whole(y), unit = 1 << 24;
+    std::optional<int> found;
+    for (int cell = 0; cell < 64; ++cell) {
+        const long long dx = X - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4)) * unit;
+        const long long dy = Y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16)) * unit;
+        if (0 <= dy && dy < 20 * unit && 0 <= 4 * dx + 3 * dy && 4 * dx + 3 * dy < 100 * unit)
+            found = cell;
+    }
+    return found;
+}
+
 } // namespace
 
 class BoardTest : public QObject {
@@ -58,6 +81,35 @@ private slots:
         // Each parallelogram 25 wide and 20 tall covers exactly 500 whole pixels.
         for (int cell = 0; cell < 64; ++cell)
             QCOMPARE(cellsHit[cell], 500);
+    }
+
+    // Points a few units in the last place from a slanted or a horizontal edge, seeded: the
+    // hit test must put each on the side it lies on, not where float rounding would.
+    void pointsAHairFromAnEdge()
+    {
+        std::mt19937 random(20261215);
+        const auto nudge = [&](float v) {
+            const int steps = int(random() % 9) - 4;
+            for (int i = 0; i < std::abs(steps); ++i)
+                v = std::nextafter(v, steps > 0 ? 1e9f : -1e9f);
+            return v;
+        };
+        for (int n = 0; n < 200000; ++n) {
+            const int level = random() % 4, k = random() % 5;
+            float x, y;
+            if (random() % 2) { // beside grid line k of the columns: 4x + 3y = 310 + 300·level + 100·k
+                y = nudge(100.f * level + 10 + std::uniform_real_distribution<float>(0, 80)(random));
+                x = nudge(float((310 + 300 * level + 100 * k - 3.0 * y) / 4));
+            } else { // beside grid line k of the rows
+                y = nudge(100.f * level + 10 + 20 * k);
+                x = std::uniform_real_distribution<float>(10, 180)(random);
+            }
+            const std::optional<int> expected = exactcell(x, y);
+            if (board::findcell(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): findcell %3, exact %4")
+                                     .arg(x, 0, 'g', 9).arg(y, 0, 'g', 9)
+                                     .arg(board::findcell(x, y).value_or(-1)).arg(expected.value_or(-1))));
+        }
     }
 
     void fixedPositions_data()

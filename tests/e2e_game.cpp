@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using tk::RGB;
@@ -29,6 +33,30 @@ QStringList korvelleWindows()
 {
     const QString found = xdotool({"search", "--onlyvisible", "--name", "^Korvelle$"});
     return found.isEmpty() ? QStringList() : found.split('\n');
+}
+
+xcb_atom_t atom(xcb_connection_t* x, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return found;
+}
+
+// What a window manager sends when its close button is pressed: WM_DELETE_WINDOW.
+void closeThroughTheWindowSystem(const QString& window)
+{
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.toUInt();
+    message.type = atom(x, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+    xcb_disconnect(x);
 }
 
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
@@ -117,12 +145,17 @@ class EndToEndTest : public QObject {
         QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000)); // the question
     }
 
-    void answer(const QString& key)
+    QString questionBox()
     {
-        QString box;
         for (const QString& window : korvelleWindows())
             if (window != mainWindow)
-                box = window;
+                return window;
+        return {};
+    }
+
+    void answer(const QString& key)
+    {
+        const QString box = questionBox();
         QVERIFY(!box.isEmpty());
         xdotool({"windowfocus", "--sync", box});
         xdotool({"key", "--clearmodifiers", key});
@@ -186,7 +219,16 @@ private slots:
         playWholeGame(3);
         if (QTest::currentTestFailed())
             return;
-        answer("Escape"); // No
+        // The question is modal: closing the main window meanwhile is refused, and the
+        // question stays open, answerable.
+        const QString box = questionBox();
+        closeThroughTheWindowSystem(mainWindow);
+        QTest::qWait(500);
+        QCOMPARE(game.state(), QProcess::Running);
+        QStringList open = korvelleWindows(), expected{mainWindow, box};
+        open.sort(), expected.sort();
+        QCOMPARE(open, expected);
+        closeThroughTheWindowSystem(box); // closing the question answers No
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
@@ -244,8 +286,11 @@ private slots:
                 detailed += !(a == b && b == c && c == d);
             }
         QVERIFY2(detailed * 5 > inked, qPrintable(QStringLiteral("%1 of %2 inked blocks show detail").arg(detailed).arg(inked)));
-        game.kill();
-        game.waitForFinished();
+
+        closeThroughTheWindowSystem(mainWindow); // mid-game: ends the program at once
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
     }
 
     void cleanupTestCase()

@@ -25,7 +25,8 @@ namespace {
     std::exit(2);
 }
 
-// The close button of a window: a close request through the window system, as from a frame.
+// A close request made through Qt (QWindow::close). A window manager's close button sends
+// WM_DELETE_WINDOW instead, which the end-to-end test sends on a real X server.
 void closeButton(QWidget* widget) { widget->windowHandle()->close(); }
 
 void play(Form1& form, int cells)

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <limits>
+
 using tk::RGB;
 
 namespace {
@@ -106,6 +108,38 @@ private slots:
         QCOMPARE(note.Left(), 3.5f);
         QCOMPARE(tk::native(note)->pos(), QPoint(4, 99));
         QCOMPARE(qobject_cast<QLabel*>(tk::native(note))->text(), QString("Yellow: 12"));
+    }
+
+    // Any float is a place: far off, infinite or NaN, moving and painting there is defined
+    // (the sanitized build checks every float-to-int conversion) and leaves the rest intact.
+    void placesBeyondAnyScreen_data()
+    {
+        QTest::addColumn<float>("place");
+        QTest::newRow("huge") << 1e30f;
+        QTest::newRow("huge negative") << -3e38f;
+        QTest::newRow("just past int") << 2147483904.f;
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+        QTest::newRow("minus infinite") << -std::numeric_limits<float>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    }
+    void placesBeyondAnyScreen()
+    {
+        QFETCH(float, place);
+        SampleForm form;
+        form.Show();
+        form.Note(0).Visible(false);
+        form.Push(2).Visible(false);
+        tk::Shape& dot = form.Dot(0);
+        tk::Line& stroke = form.Stroke(1);
+        dot.Left(place), dot.Top(place);
+        stroke.X1(place), stroke.Y2(place);
+        stroke.Visible(false), stroke.Visible(true);
+        dot.ZOrder(1), stroke.ZOrder(0);
+        QImage picture = grab(form);
+        QCOMPARE(QColor(picture.pixel(150, 100)), QColor(255, 255, 255));
+        dot.Left(40), dot.Top(40);
+        picture = grab(form);
+        QCOMPARE(QColor(picture.pixel(52, 52)), QColor(1, 2, 3));
     }
 
     // Two overlapping dots and a line through both: whatever is last in the stacking

@@ -1,37 +1,52 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace tk {
 
 namespace {
 
-[[noreturn]] void cannotStart(const char* why)
+[[noreturn]] void cannotStart(const QString& why)
 {
-    std::fprintf(stderr, "korvelle: cannot start: %s\n", why);
-    std::exit(1);
+    std::fprintf(stderr, "korvelle: cannot start: %s\n", why.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1); // at once: Qt's clean-up would print after the one line
 }
 
-QtMessageHandler qtHandler = nullptr;
-bool starting = true;
-QList<std::pair<QtMsgType, QString>> heldWhileStarting;
+QtMessageHandler previousHandler = nullptr;
+struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+QList<Held> held;
 
-// Without a display Qt warns, then aborts with advice; say why in one line instead.
-void reportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+std::optional<QString> firstWarning()
 {
-    if (type == QtFatalMsg) {
-        const QString why = heldWhileStarting.isEmpty() ? message : heldWhileStarting.first().second;
-        cannotStart(why.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    for (const Held& report : held)
+        if (report.type == QtWarningMsg || report.type == QtCriticalMsg)
+            return report.message;
+    return std::nullopt;
+}
+
+// Installed only while Qt opens the display. Without one Qt warns why, then aborts with
+// advice: say why in one line instead. Other reports wait to see whether start-up fails;
+// debug output, asked for by the person running the program, passes through as it comes.
+void reportWhyStartFails(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    switch (type) {
+    case QtFatalMsg: cannotStart(firstWarning().value_or(message));
+    case QtDebugMsg: previousHandler(type, context, message); return;
+    default: held.append({type, context.category, message}); return;
     }
-    if (starting)
-        heldWhileStarting.append({type, message});
-    else
-        qtHandler(type, context, message);
 }
 
 } // namespace
@@ -48,12 +63,12 @@ Application::Application(int argc, char** argv)
     (void)argc;
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
     if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        cannotStart("no display to open (DISPLAY is not set)");
-    qtHandler = qInstallMessageHandler(reportFatal);
+        cannotStart(QStringLiteral("no display to open (DISPLAY is not set)"));
+    previousHandler = qInstallMessageHandler(reportWhyStartFails);
     impl_ = std::make_unique<Impl>(argv[0]);
-    starting = false;
-    for (const auto& [type, message] : std::exchange(heldWhileStarting, {}))
-        qtHandler(type, QMessageLogContext(), message);
+    qInstallMessageHandler(previousHandler);
+    for (const Held& report : std::exchange(held, {}))
+        previousHandler(report.type, QMessageLogContext(nullptr, 0, nullptr, report.category.constData()), report.message);
     QApplication::setQuitOnLastWindowClosed(false); // closing the window runs End
 }
 

@@ -15,6 +15,19 @@ namespace tk {
 
 using detail::Bounds;
 
+namespace {
+// A whole-pixel edge of a repaint rectangle from a floored or ceiled position. Converting a
+// float beyond int's range is undefined, so far-off places stop at a distance no screen
+// reaches, and NaN, which has no place, counts as 0.
+int edge(float whole)
+{
+    constexpr float farAway = 1 << 24;
+    if (std::isnan(whole))
+        return 0;
+    return static_cast<int>(std::clamp(whole, -farAway, farAway));
+}
+} // namespace
+
 Drawn::Drawn(detail::FormWindow& window, bool visible) : window_(window), visible_(visible)
 {
     window_.enter(*this);
@@ -57,10 +70,9 @@ void Shape::BackColor(Color color) { change([&] { now_.BackColor = color; }); }
 Bounds Shape::bounds() const
 {
     // One pixel of margin on each side for the antialiased outline.
-    const int left = static_cast<int>(std::floor(now_.Left)) - 1;
-    const int top = static_cast<int>(std::floor(now_.Top)) - 1;
-    return {left, top, left + static_cast<int>(std::ceil(now_.Width)) + 2,
-            top + static_cast<int>(std::ceil(now_.Height)) + 2};
+    const int left = edge(std::floor(now_.Left)) - 1;
+    const int top = edge(std::floor(now_.Top)) - 1;
+    return {left, top, left + edge(std::ceil(now_.Width)) + 2, top + edge(std::ceil(now_.Height)) + 2};
 }
 
 void Shape::paint(detail::Painter& painter) const
@@ -83,8 +95,8 @@ void Line::Y2(float y) { change([&] { now_.Y2 = y; }); }
 
 Bounds Line::bounds() const
 {
-    const auto low = [](float a, float b) { return static_cast<int>(std::floor(std::min(a, b))) - 1; };
-    const auto high = [](float a, float b) { return static_cast<int>(std::ceil(std::max(a, b))) + 2; };
+    const auto low = [](float a, float b) { return edge(std::floor(std::min(a, b))) - 1; };
+    const auto high = [](float a, float b) { return edge(std::ceil(std::max(a, b))) + 2; };
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 

@@ -58,12 +58,16 @@ std::vector<std::array<int, 4>> straightLines()
     return lines;
 }
 
-// Whole-pixel positions only: the cell whose half-open parallelogram holds the point.
-std::optional<int> cellAt(long x, long y)
+// The cell whose half-open parallelogram holds the point, tested corner by corner. A float
+// converts to double exactly, and on and near the board every sum here is exact in double.
+std::optional<int> cellAt(float fx, float fy)
 {
+    if (!std::isfinite(fx) || !std::isfinite(fy))
+        return std::nullopt;
+    const double x = fx, y = fy;
     for (int cell = 0; cell < 64; ++cell) {
-        const long dx = x - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4));
-        const long dy = y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16));
+        const double dx = x - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4));
+        const double dy = y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16));
         if (dy >= 0 && dy < 20 && 4 * dx + 3 * dy >= 0 && 4 * dx + 3 * dy < 100)
             return cell;
     }
@@ -125,13 +129,11 @@ struct Session {
         return "It was a tie.";
     }
 
-    void press(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers keys, bool whole)
+    void press(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers keys)
     {
         const Model before = model;
         const int askedBefore = asked;
-        std::optional<int> expected;
-        if (whole && model.players)
-            expected = cellAt(long(x), long(y));
+        const std::optional<int> expected = cellAt(x, y);
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), button, button, keys);
         QApplication::sendEvent(tk::native(form), &event);
 
@@ -144,7 +146,7 @@ struct Session {
             for (int cell = 0; cell < 64; ++cell)
                 last = before.owner[cell] < 0 ? cell : last;
             expect(before.claims == 63 && last >= 0, "a question before the board was full");
-            expect(!expected || *expected == last, "the last press claimed another cell");
+            expect(expected == last, "the last press claimed another cell");
             model.owner[last] = model.claims++ % model.players;
             const auto score = recount();
             expect(prompt == result(score) + "\rPlay again?", "the question's text: " + prompt);
@@ -161,10 +163,8 @@ struct Session {
                 expect(claimed < 0, "one press claimed two cells");
                 claimed = cell;
             }
-        if (whole) {
-            const bool free = expected && before.owner[*expected] < 0;
-            expect(claimed == (free ? *expected : -1), "the press claimed the wrong cell");
-        }
+        const bool free = expected && before.owner[*expected] < 0;
+        expect(claimed == (free ? *expected : -1), "the press claimed the wrong cell");
         if (claimed >= 0)
             model.owner[claimed] = model.claims++ % model.players;
     }
@@ -256,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
                 const board::Point middle = board::cellmiddle(cell);
-                session.press(float(middle.x), float(middle.y), button, keys, true);
+                session.press(float(middle.x), float(middle.y), button, keys);
                 break;
             }
             case 1: { // anywhere at all, NaN and infinities included
@@ -264,12 +264,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     return 0;
                 const float x = floatAt(data + at), y = floatAt(data + at + 4);
                 at += 8;
-                session.press(x, y, button, keys, false);
+                session.press(x, y, button, keys);
                 break;
             }
             case 2: { // a whole pixel in and around the window
                 const int x = int(next()) * 2 - 60, y = int(next()) * 2 - 40;
-                session.press(float(x), float(y), button, keys, true);
+                session.press(float(x), float(y), button, keys);
                 break;
             }
             case 3:
