@@ -1,13 +1,7 @@
 // The real program under a real X server, played as a person would: xdotool moves the mouse
 // and presses keys, and every check reads the screen's own pixels.
-#include "board/geometry.h"
-#include "rules/players.h"
+#include "tests/screen_driver.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -18,15 +12,9 @@
 
 using tk::RGB;
 
-namespace {
+using namespace driver;
 
-QString xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    tool.waitForFinished(10000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
+namespace {
 
 // Both the main window and the end-of-game box are titled "Korvelle", and nothing else is.
 QStringList korvelleWindows()
@@ -38,7 +26,7 @@ QStringList korvelleWindows()
 xcb_atom_t atom(xcb_connection_t* x, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, strlen(name), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
 }
@@ -58,25 +46,6 @@ void closeThroughTheWindowSystem(const QString& window)
     xcb_flush(x);
     xcb_disconnect(x);
 }
-
-QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
-
-tk::Color colorAt(const QImage& image, QPoint at)
-{
-    const QRgb rgb = image.pixel(at);
-    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-QPoint cellcentre(int cell)
-{
-    const board::Point middle = board::cellmiddle(cell);
-    return {middle.x, middle.y};
-}
-
-// A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
-QPoint ballpixel(int cell) { return cellcentre(cell) - QPoint(2, 3); }
-
-const QPoint turnLabel{190, 280};
 
 } // namespace
 
@@ -99,12 +68,7 @@ class EndToEndTest : public QObject {
         return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
     }
 
-    QString describe(QPoint at)
-    {
-        const tk::Color c = colorAt(screen(), origin + at);
-        return QStringLiteral("(%1, %2) shows RGB(%3, %4, %5)")
-            .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
-    }
+    QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
     void findMainWindow(const QString& notThis = {})
     {

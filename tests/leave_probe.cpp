@@ -45,7 +45,7 @@ void whenAsked(std::function<void(QMessageBox&)> answer)
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
-            if (box->text() != "It was a tie.\rPlay again?" || box->windowTitle() != "Korvelle")
+            if (box->text() != "It was a tie.\nPlay again?" || box->windowTitle() != "Korvelle")
                 fail("the question is not the one expected");
             answer(*box);
         }

@@ -102,9 +102,15 @@ Bounds Line::bounds() const
 
 void Line::paint(detail::Painter& painter) const
 {
+    // A whole number of device pixels wide, its middle snapped so that it covers whole device
+    // pixels: at a scale of 1.25 or 1.5 a one-pixel line at a pixel's middle would be smeared
+    // grey over two or three device pixels.
     QPainter& qt = painter.qt;
-    qt.setPen(QPen(detail::toQColor(now_.BorderColor), 1, Qt::SolidLine, Qt::SquareCap));
-    qt.drawLine(QPointF(now_.X1 + 0.5, now_.Y1 + 0.5), QPointF(now_.X2 + 0.5, now_.Y2 + 0.5));
+    const qreal scale = qt.device()->devicePixelRatioF();
+    const qreal width = std::max<qreal>(1, std::round(scale));
+    const auto snap = [&](float v) { return (std::round((v + 0.5) * scale - width / 2) + width / 2) / scale; };
+    qt.setPen(QPen(detail::toQColor(now_.BorderColor), width / scale, Qt::SolidLine, Qt::SquareCap));
+    qt.drawLine(QPointF(snap(now_.X1), snap(now_.Y1)), QPointF(snap(now_.X2), snap(now_.Y2)));
 }
 
 // ---- Labels and buttons
@@ -126,14 +132,13 @@ struct TextControl::Widget {
 
 namespace {
 
+// A pixel size, not the desktop's font: the captions must fit their fixed boxes whatever
+// font size the desktop asks for.
 QFont fontOf(const TextControlDesign& design)
 {
-    QFont font;
-    if (design.FontPixels > 0) {
-        font = QFont(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(design.FontPixels);
-        font.setWeight(QFont::Normal);
-    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels);
+    font.setWeight(QFont::Normal);
     return font;
 }
 

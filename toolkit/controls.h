@@ -115,7 +115,8 @@ struct TextControlDesign {
     Color BackColor = RGB(255, 255, 255);
     std::string Caption;
     bool Visible = false;
-    int FontPixels = 0; // 0: the toolkit's default font
+    int FontPixels = 0; // 0: the toolkit's default font, DejaVu Sans at this size:
+    static constexpr int defaultFontPixels = 13;
 };
 
 // A control with a caption that is a real widget of the window: a label or a push button.

@@ -4,6 +4,8 @@
 #include "toolkit/native.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -28,6 +30,34 @@ QRect toQRect(const Bounds& b) { return QRect(QPoint(b.left, b.top), QPoint(b.ri
 
 QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+namespace {
+class NormalStateKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (onWayland()) {
+            // After the window's own show, which may fix its size again (a message box does).
+            if (event->type() == QEvent::Show)
+                QTimer::singleShot(0, window, [window] { window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
+        } else if (event->type() == QEvent::WindowStateChange) {
+            constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (window->windowState() & refused)
+                window->setWindowState(window->windowState() & ~refused);
+        }
+        return false;
+    }
+
+private:
+    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+};
+} // namespace
+
+void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
+
 FormWindow::FormWindow(Form& form, const FormDesign& design) : form_(&form)
 {
     setWindowTitle(QString::fromStdString(design.Caption));
@@ -36,6 +66,7 @@ FormWindow::FormWindow(Form& form, const FormDesign& design) : form_(&form)
     palette.setColor(QPalette::Window, toQColor(design.BackColor));
     setPalette(palette);
     setAutoFillBackground(true);
+    keepSizeSafe(*this);
 }
 
 void FormWindow::enter(Drawn& element) { stack_.insert(stack_.begin(), &element); }

@@ -20,6 +20,13 @@ public:
 QRect toQRect(const Bounds& bounds);
 QColor toQColor(Color color);
 
+// Makes maximise and full screen safe for a fixed-size top-level window. Where the window
+// system asks, they are undone at once. On Wayland, Qt's own decoration offers maximise even
+// on a fixed-size window, and a frame at the fixed size after it is a protocol error that
+// ends the program; there the window may grow instead, its content keeping its place at the
+// top left, and the decoration's restore button brings it back to its size.
+void keepSizeSafe(QWidget& window);
+
 class FormWindow final : public QWidget {
 public:
     FormWindow(Form& form, const FormDesign& design);

@@ -1,0 +1,94 @@
+// The window on desktops that differ from ours: a larger desktop font, another Qt style.
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+
+namespace {
+
+bool inked(QRgb rgb) { return qRed(rgb) < 96 && qGreen(rgb) < 96 && qBlue(rgb) < 96; }
+
+// The rows of a picture that hold ink, as runs of consecutive rows.
+int inkBands(const QImage& picture)
+{
+    int bands = 0;
+    bool previous = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < picture.width() && !any; ++x)
+            any = inked(picture.pixel(x, y));
+        bands += any && !previous;
+        previous = any;
+    }
+    return bands;
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Whatever font the desktop asks for, each caption shows whole inside its button's face.
+    void captionsFitTheirButtons_data()
+    {
+        QTest::addColumn<int>("points");
+        for (int points : {9, 14, 20})
+            QTest::addRow("desktop font %d pt", points) << points;
+    }
+    void captionsFitTheirButtons()
+    {
+        QFETCH(int, points);
+        const QFont desktop = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        Form1 form;
+        form.Show();
+        for (int players = 2; players <= 4; ++players) {
+            const QImage face = tk::native(form.Players(players))->grab().toImage();
+            const QRect inside = face.rect().adjusted(2, 2, -2, -2); // the border and the bevel
+            QRect ink;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (inked(face.pixel(x, y)))
+                        ink |= QRect(x, y, 1, 1);
+            const QString where = QStringLiteral("%1 Players?: ink at (%2, %3) %4 × %5")
+                                      .arg(players).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+            QVERIFY2(inside.adjusted(3, 3, -3, -3).contains(ink), qPrintable(where));
+            QVERIFY2(ink.width() > 50, qPrintable(where)); // the whole caption, not a piece of it
+        }
+        QApplication::setFont(desktop);
+    }
+
+    // "Play again?" stands on a line of its own under the result, under every style.
+    void questionHasTwoLines_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+    void questionHasTwoLines()
+    {
+        QFETCH(QString, style);
+        QApplication::setStyle(style);
+        int bands = -1, width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                bands = inkBands(label->grab().toImage());
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(tk::MsgBox("Green won.\rPlay again?", tk::vbYesNo, "Korvelle"), int(tk::vbYes));
+        QCOMPARE(bands, 2);
+        QVERIFY2(width >= 260, qPrintable(QString::number(width))); // room for the title
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

@@ -1,0 +1,182 @@
+// The real program as a Wayland client of Weston, nested in Xvfb: xdotool moves the pointer
+// over Weston's output, and every check reads the screen's pixels. Weston places windows
+// where it likes, so each window is found by what it shows.
+#include "tests/screen_driver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace driver;
+using tk::RGB;
+
+namespace {
+
+// Qt's own Wayland decoration: its maximise button, from the client area's top-right corner.
+const QPoint maximiseFromTopRight{-37, -15};
+const QSize iconSize{11, 11};
+
+// Every place where a picture shows the template exactly.
+QList<QPoint> findAll(const QImage& picture, const QImage& pattern)
+{
+    QList<QPoint> found;
+    for (int y = 0; y + pattern.height() <= picture.height(); ++y)
+        for (int x = 0; x + pattern.width() <= picture.width(); ++x) {
+            bool same = true;
+            for (int v = 0; same && v < pattern.height(); ++v)
+                for (int u = 0; same && u < pattern.width(); ++u)
+                    same = picture.pixel(x + u, y + v) == pattern.pixel(u, v);
+            if (same)
+                found.append({x, y});
+        }
+    return found;
+}
+
+} // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+    QProcess game;
+    QTemporaryDir logs;
+    QPoint origin; // of the main window's client area on the screen
+    QImage maximiseIcon;
+
+    void click(QPoint onScreen, const QString& button = "1")
+    {
+        xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
+    }
+
+    bool shows(QPoint at, tk::Color color, int timeout = 5000)
+    {
+        return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
+    }
+
+    // The main window, found by the first pixel inside the bevel of each of its three faces.
+    std::optional<QPoint> findMainWindow(const QImage& picture)
+    {
+        const QRgb faces[] = {qRgb(255, 127, 127), qRgb(127, 255, 127), qRgb(255, 255, 127)};
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x + 200 < picture.width(); ++x)
+                if (picture.pixel(x, y) == faces[0] && picture.pixel(x + 100, y) == faces[1] &&
+                    picture.pixel(x + 200, y) == faces[2])
+                    return QPoint(x, y) - QPoint(52, 202);
+        return std::nullopt;
+    }
+
+    void waitForMainWindow()
+    {
+        std::optional<QPoint> found;
+        QVERIFY(QTest::qWaitFor([&] { return (found = findMainWindow(screen())).has_value(); }, 10000));
+        origin = *found;
+        QVERIFY(shows(buttonFaces[2], RGB(255, 255, 127)));
+    }
+
+    QPoint mainMaximise() const { return origin + QPoint(384, 0) + maximiseFromTopRight; }
+
+    // The question's maximise button: the one that is not the main window's.
+    std::optional<QPoint> boxMaximise()
+    {
+        for (const QPoint& at : findAll(screen(), maximiseIcon)) {
+            const QPoint middle = at + QPoint(iconSize.width() / 2, iconSize.height() / 2);
+            if (middle != mainMaximise())
+                return middle;
+        }
+        return std::nullopt;
+    }
+
+    void playWholeGame(int players)
+    {
+        for (int cell = 0; cell < 64; ++cell) {
+            click(origin + cellcentre(cell), cell % 3 == 2 ? "3" : "1");
+            QVERIFY2(shows(ballpixel(cell), rules::playercolor(cell % players)),
+                     qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballpixel(cell))));
+        }
+    }
+
+    void expectStillRunning()
+    {
+        QTest::qWait(500);
+        QCOMPARE(game.state(), QProcess::Running);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "wayland");
+        environment.insert("WAYLAND_DEBUG", "client"); // the protocol log shows the app id
+        game.setProcessEnvironment(environment);
+        game.setStandardErrorFile(logs.filePath("protocol"));
+        game.start(qEnvironmentVariable("KORVELLE_BINARY"), {});
+        QVERIFY(game.waitForStarted());
+        // Weston follows the pointer only after it has entered Weston's window: start it off
+        // the 1000 × 880 output, in the corner of the 1024 × 900 screen.
+        xdotool({"mousemove", "--sync", "1015", "895"});
+    }
+
+    void maximiseTheMainWindow()
+    {
+        waitForMainWindow();
+        const QPoint icon = mainMaximise() - QPoint(iconSize.width() / 2, iconSize.height() / 2);
+        maximiseIcon = screen().copy(QRect(icon, iconSize));
+        const QPoint before = origin;
+        click(mainMaximise());
+        expectStillRunning();
+        // Maximised, with the game in its place at the top left of the grown window.
+        QVERIFY(QTest::qWaitFor([&] { return findMainWindow(screen()) != std::optional(before); }, 5000));
+        waitForMainWindow();
+        QCOMPARE(colorAt(screen(), origin + QPoint(500, 300)), RGB(255, 255, 255));
+        click(origin + buttonMiddle(4)); // a repaint after maximise was the fatal moment
+        QVERIFY(shows({190, 120}, rules::playercolor(3))); // "Yellow: 0"
+    }
+
+    void maximiseTheQuestionThenYes()
+    {
+        playWholeGame(4);
+        if (QTest::currentTestFailed())
+            return;
+        std::optional<QPoint> maximise;
+        QVERIFY(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, 5000));
+        click(*maximise);
+        expectStillRunning();
+        xdotool({"key", "Return"}); // Yes
+        waitForMainWindow();
+    }
+
+    void thenAGameAndNo()
+    {
+        click(origin + buttonMiddle(2));
+        QVERIFY(shows({190, 56}, rules::playercolor(1))); // "Red: 0"
+        playWholeGame(2);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, 5000));
+        xdotool({"key", "Escape"}); // No
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    // Shells match a window to its desktop entry, and so to its name and icon, by app id.
+    void appIdNamesTheDesktopEntry()
+    {
+        QFile log(logs.filePath("protocol"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("set_app_id(\"io.korvelle.Korvelle\")"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "e2e_wayland.moc"

@@ -1,0 +1,55 @@
+#pragma once
+// Shared by the end-to-end tests: the real program on a real display, driven by xdotool and
+// read back from the screen's own pixels.
+#include "board/geometry.h"
+#include "rules/players.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+
+namespace driver {
+
+inline QString xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+inline QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+inline tk::Color colorAt(const QImage& image, QPoint at)
+{
+    const QRgb rgb = image.pixel(at);
+    return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+inline QString describe(const QImage& image, QPoint at)
+{
+    const tk::Color c = colorAt(image, at);
+    return QStringLiteral("(%1, %2) shows RGB(%3, %4, %5)")
+        .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
+}
+
+inline QPoint cellcentre(int cell)
+{
+    const board::Point middle = board::cellmiddle(cell);
+    return {middle.x, middle.y};
+}
+
+// A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
+inline QPoint ballpixel(int cell) { return cellcentre(cell) - QPoint(2, 3); }
+
+inline const QPoint turnLabel{190, 280};
+
+// Where the player-count buttons show their faces, left to right.
+inline const QPoint buttonFaces[] = {{54, 204}, {154, 204}, {254, 204}};
+inline QPoint buttonMiddle(int players) { return {100 * players - 110, 216}; }
+
+} // namespace driver
