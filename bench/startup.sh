@@ -32,5 +32,5 @@ for what in game bare button; do
         "$ms" "$kib"
 done
 awk -v g="$gameMs" -v b="$bareMs" -v t="$buttonMs" -v gm="$gameKiB" -v bm="$bareKiB" -v tm="$buttonKiB" 'BEGIN {
-    printf "  korvelle / bare window:      start-up %.2f (target <= 1.15), memory %.2f (target <= 1.10)\n", g / b, gm / bm
-    printf "  korvelle / window + button:  start-up %.2f, memory %.2f\n", g / t, gm / tm }'
+    printf "  korvelle / bare window:      start-up %.2f, memory %.2f\n", g / b, gm / bm
+    printf "  korvelle / window + button:  start-up %.2f (target <= 1.05), memory %.2f (target <= 1.02)\n", g / t, gm / tm }'

@@ -2,6 +2,7 @@
 # The private X server of tests/with-xvfb ends with its command: when the command fails, and
 # when the run itself is stopped.
 set -euo pipefail
+command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 77; }
 here=$(dirname "$0")
 work=$(mktemp -d)
 run=
