@@ -56,11 +56,7 @@ class EndToEndTest : public QObject {
     QString mainWindow;
     QPoint origin; // of the main window's client area on the screen
 
-    void click(QPoint at, const QString& button = "1")
-    {
-        const QPoint p = origin + at;
-        xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", button});
-    }
+    void click(QPoint at, const QString& button = "1") { clickAt(origin + at, button); }
 
     // Waits for the screen to show a colour at a place of the main window.
     bool shows(QPoint at, tk::Color color, int timeout = 5000)
@@ -212,10 +208,7 @@ private slots:
         QVERIFY2(geometry.contains("Geometry: 768x816"), qPrintable(geometry));
 
         const auto scaled = [](QPoint p) { return 2 * p; };
-        const auto clickScaled = [&](QPointF at) {
-            xdotool({"mousemove", "--sync", QString::number(origin.x() + at.x()), QString::number(origin.y() + at.y()),
-                     "click", "1"});
-        };
+        const auto clickScaled = [&](QPointF at) { clickAt(origin + at.toPoint()); };
         const auto showsScaled = [&](QPoint at, tk::Color color) {
             return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, 5000);
         };

@@ -44,11 +44,6 @@ class WaylandTest : public QObject {
     QPoint origin; // of the main window's client area on the screen
     QImage maximiseIcon;
 
-    void click(QPoint onScreen, const QString& button = "1")
-    {
-        xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
-    }
-
     bool shows(QPoint at, tk::Color color, int timeout = 5000)
     {
         return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
@@ -90,7 +85,7 @@ class WaylandTest : public QObject {
     void playWholeGame(int players)
     {
         for (int cell = 0; cell < 64; ++cell) {
-            click(origin + cellcentre(cell), cell % 3 == 2 ? "3" : "1");
+            clickAt(origin + cellcentre(cell), cell % 3 == 2 ? "3" : "1");
             QVERIFY2(shows(ballpixel(cell), rules::playercolor(cell % players)),
                      qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballpixel(cell))));
         }
@@ -124,13 +119,13 @@ private slots:
         const QPoint icon = mainMaximise() - QPoint(iconSize.width() / 2, iconSize.height() / 2);
         maximiseIcon = screen().copy(QRect(icon, iconSize));
         const QPoint before = origin;
-        click(mainMaximise());
+        clickAt(mainMaximise());
         expectStillRunning();
         // Maximised, with the game in its place at the top left of the grown window.
         QVERIFY(QTest::qWaitFor([&] { return findMainWindow(screen()) != std::optional(before); }, 5000));
         waitForMainWindow();
         QCOMPARE(colorAt(screen(), origin + QPoint(500, 300)), RGB(255, 255, 255));
-        click(origin + buttonMiddle(4)); // a repaint after maximise was the fatal moment
+        clickAt(origin + buttonMiddle(4)); // a repaint after maximise was the fatal moment
         QVERIFY(shows({190, 120}, rules::playercolor(3))); // "Yellow: 0"
     }
 
@@ -141,7 +136,7 @@ private slots:
             return;
         std::optional<QPoint> maximise;
         QVERIFY(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, 5000));
-        click(*maximise);
+        clickAt(*maximise);
         expectStillRunning();
         xdotool({"key", "Return"}); // Yes
         waitForMainWindow();
@@ -149,7 +144,7 @@ private slots:
 
     void thenAGameAndNo()
     {
-        click(origin + buttonMiddle(2));
+        clickAt(origin + buttonMiddle(2));
         QVERIFY(shows({190, 56}, rules::playercolor(1))); // "Red: 0"
         playWholeGame(2);
         if (QTest::currentTestFailed())

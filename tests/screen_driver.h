@@ -22,6 +22,12 @@ inline QString xdotool(const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// Moves the pointer to a place on the screen and presses and releases a button there.
+inline void clickAt(QPoint onScreen, const QString& button = "1")
+{
+    xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
+}
+
 inline QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
 inline tk::Color colorAt(const QImage& image, QPoint at)
