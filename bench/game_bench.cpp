@@ -5,7 +5,7 @@
 #include "rules/lines.h"
 #include "rules/scoring.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/native.h"
+#include "toolkit/qt/native.h"
 #include "window/form1.h"
 
 #include <QApplication>

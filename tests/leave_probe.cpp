@@ -2,7 +2,7 @@
 // names, as a person would: the window's close button, or an answer to "Play again?". The
 // toolkit's End runs for real; the exit status tells how the program ended.
 #include "board/geometry.h"
-#include "toolkit/native.h"
+#include "toolkit/qt/native.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>

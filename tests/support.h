@@ -3,7 +3,7 @@
 #include "board/geometry.h"
 #include "rules/players.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/native.h"
+#include "toolkit/qt/native.h"
 #include "window/form1.h"
 
 #include <QImage>

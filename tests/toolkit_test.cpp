@@ -1,7 +1,7 @@
 // The toolkit on its own: loading from the design, property reads, stacking and misuse.
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
-#include "toolkit/native.h"
+#include "toolkit/qt/native.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace tk {
 
@@ -7,9 +8,11 @@ namespace tk {
 // the last window is closed.
 class Application {
 public:
-    // Ends the program with a one-line message when there is no display to open.
-    Application(int argc, char** argv);
+    // Ends the program with a one-line message when there is no display to open. The id
+    // names the program to the desktop (Wayland's app id, Windows' application id).
+    Application(int argc, char** argv, const std::string& id = {});
     ~Application();
+    // Runs events; the program's built-in icon goes on its windows once they are on their way.
     int Run();
 
 private:

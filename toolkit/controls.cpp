@@ -1,12 +1,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
-#include "toolkit/native.h"
-
-#include <QLabel>
-#include <QPainter>
-#include <QPointer>
-#include <QPushButton>
-#include <QStyleOptionFocusRect>
+#include "toolkit/platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +20,8 @@ int edge(float whole)
         return 0;
     return static_cast<int>(std::clamp(whole, -farAway, farAway));
 }
+
+int whole(float v) { return static_cast<int>(std::lround(v)); }
 } // namespace
 
 Drawn::Drawn(detail::FormWindow& window, bool visible) : window_(window), visible_(visible)
@@ -40,7 +36,7 @@ void Drawn::Visible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    window_.update(detail::toQRect(bounds()));
+    window_.update(bounds());
 }
 
 void Drawn::ZOrder(int position)
@@ -55,8 +51,8 @@ void Drawn::repaint(const Bounds& before)
 {
     if (!visible_)
         return;
-    window_.update(detail::toQRect(before));
-    window_.update(detail::toQRect(bounds()));
+    window_.update(before);
+    window_.update(bounds());
 }
 
 // ---- Shape
@@ -75,13 +71,9 @@ Bounds Shape::bounds() const
     return {left, top, left + edge(std::ceil(now_.Width)) + 2, top + edge(std::ceil(now_.Height)) + 2};
 }
 
-void Shape::paint(detail::Painter& painter) const
+void Shape::paint(platform::Canvas& canvas) const
 {
-    QPainter& qt = painter.qt;
-    qt.setPen(QPen(detail::toQColor(now_.BorderColor), 1));
-    qt.setBrush(detail::toQColor(now_.BackColor));
-    // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
-    qt.drawEllipse(QRectF(now_.Left + 0.5, now_.Top + 0.5, now_.Width - 1, now_.Height - 1));
+    canvas.ellipse(now_.Left, now_.Top, now_.Width, now_.Height, now_.BackColor, now_.BorderColor);
 }
 
 // ---- Line
@@ -100,124 +92,19 @@ Bounds Line::bounds() const
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
-void Line::paint(detail::Painter& painter) const
-{
-    // A whole number of device pixels wide, its middle snapped so that it covers whole device
-    // pixels: at a scale of 1.25 or 1.5 a one-pixel line at a pixel's middle would be smeared
-    // grey over two or three device pixels.
-    QPainter& qt = painter.qt;
-    const qreal scale = qt.device()->devicePixelRatioF();
-    const qreal width = std::max<qreal>(1, std::round(scale));
-    const auto snap = [&](float v) { return (std::round((v + 0.5) * scale - width / 2) + width / 2) / scale; };
-    qt.setPen(QPen(detail::toQColor(now_.BorderColor), width / scale, Qt::SolidLine, Qt::SquareCap));
-    qt.drawLine(QPointF(snap(now_.X1), snap(now_.Y1)), QPointF(snap(now_.X2), snap(now_.Y2)));
-}
+void Line::paint(platform::Canvas& canvas) const { canvas.line(now_.X1, now_.Y1, now_.X2, now_.Y2, now_.BorderColor); }
 
 // ---- Labels and buttons
 
-struct TextControl::Widget {
-    explicit Widget(QWidget* widget) : qt(widget) {}
-    virtual ~Widget()
-    {
-        // Deleted from the event loop: the control may go inside one of its own events.
-        if (qt) {
-            qt->hide();
-            qt->deleteLater();
-        }
-    }
-    virtual void setCaption(const QString& caption) = 0;
-    virtual void setBackColor(const QColor& color) = 0;
-    QPointer<QWidget> qt;
-};
-
-namespace {
-
-// A pixel size, not the desktop's font: the captions must fit their fixed boxes whatever
-// font size the desktop asks for.
-QFont fontOf(const TextControlDesign& design)
+TextControl::TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design)
+    : now_(design),
+      native_(platform::makeText(window.native(), button ? platform::TextKind::button : platform::TextKind::label,
+                                 design))
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-struct LabelWidget final : TextControl::Widget {
-    explicit LabelWidget(QLabel* label) : Widget(label), label(label)
-    {
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-        label->setAutoFillBackground(true);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents); // presses belong to the form
-    }
-    void setCaption(const QString& caption) override { label->setText(caption); }
-    void setBackColor(const QColor& color) override
-    {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, color);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-    QLabel* label;
-};
-
-// A push button whose whole face is its back colour, with a bevelled edge and a focus frame.
-class FaceButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-    QColor face;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter qt(this);
-        const QRect box = rect();
-        qt.fillRect(box, face);
-        const bool down = isDown();
-        qt.setPen(Qt::black);
-        qt.drawRect(box.adjusted(0, 0, -1, -1));
-        qt.setPen(down ? face.darker(160) : Qt::white);
-        qt.drawLine(1, 1, box.width() - 3, 1);
-        qt.drawLine(1, 1, 1, box.height() - 3);
-        qt.setPen(down ? Qt::white : face.darker(160));
-        qt.drawLine(1, box.height() - 2, box.width() - 2, box.height() - 2);
-        qt.drawLine(box.width() - 2, 1, box.width() - 2, box.height() - 2);
-        qt.setPen(Qt::black);
-        qt.drawText(box.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
-        if (hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = box.adjusted(4, 4, -4, -4);
-            option.backgroundColor = face;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &qt, this);
-        }
-    }
-};
-
-struct ButtonWidget final : TextControl::Widget {
-    explicit ButtonWidget(FaceButton* button) : Widget(button), button(button) {}
-    void setCaption(const QString& caption) override { button->setText(caption); }
-    void setBackColor(const QColor& color) override
-    {
-        button->face = color;
-        button->update();
-    }
-    FaceButton* button;
-};
-
-} // namespace
-
-TextControl::TextControl(std::unique_ptr<Widget> widget, const TextControlDesign& design)
-    : now_(design), widget_(std::move(widget))
-{
-    QWidget& qt = *widget_->qt;
-    qt.setFont(fontOf(design));
-    qt.setGeometry(std::lround(design.Left), std::lround(design.Top), std::lround(design.Width),
-                   std::lround(design.Height));
-    widget_->setCaption(QString::fromStdString(design.Caption));
-    widget_->setBackColor(detail::toQColor(design.BackColor));
-    qt.setVisible(design.Visible);
+    native_->place(whole(design.Left), whole(design.Top), whole(design.Width), whole(design.Height));
+    native_->caption(design.Caption);
+    native_->backColor(design.BackColor);
+    native_->visible(design.Visible);
 }
 
 TextControl::~TextControl() = default;
@@ -225,19 +112,19 @@ TextControl::~TextControl() = default;
 void TextControl::Visible(bool visible)
 {
     now_.Visible = visible;
-    widget_->qt->setVisible(visible);
+    native_->visible(visible);
 }
 
 void TextControl::Left(float left)
 {
     now_.Left = left;
-    widget_->qt->move(std::lround(left), widget_->qt->y());
+    native_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
 }
 
 void TextControl::Top(float top)
 {
     now_.Top = top;
-    widget_->qt->move(widget_->qt->x(), std::lround(top));
+    native_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
 }
 
 void TextControl::Caption(const std::string& caption)
@@ -245,7 +132,7 @@ void TextControl::Caption(const std::string& caption)
     if (caption == now_.Caption)
         return; // the score captions are rewritten after every claim, mostly unchanged
     now_.Caption = caption;
-    widget_->setCaption(QString::fromStdString(caption));
+    native_->caption(caption);
 }
 
 void TextControl::BackColor(Color color)
@@ -253,26 +140,13 @@ void TextControl::BackColor(Color color)
     if (color == now_.BackColor)
         return;
     now_.BackColor = color;
-    widget_->setBackColor(detail::toQColor(color));
+    native_->backColor(color);
 }
 
-Label::Label(detail::FormWindow& window, const Design& design)
-    : TextControl(std::make_unique<LabelWidget>(new QLabel(&window)), design)
-{
-}
+Label::Label(detail::FormWindow& window, const Design& design) : TextControl(window, false, design) {}
 
-CommandButton::CommandButton(detail::FormWindow& window, const Design& design)
-    : TextControl(std::make_unique<ButtonWidget>(new FaceButton(&window)), design)
-{
-}
+CommandButton::CommandButton(detail::FormWindow& window, const Design& design) : TextControl(window, true, design) {}
 
-void CommandButton::OnClick(std::function<void()> handler)
-{
-    auto* button = static_cast<QPushButton*>(widget().qt.data());
-    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(button, &QPushButton::clicked, button, [handler = std::move(handler)] { handler(); });
-}
-
-QWidget* native(const TextControl& control) { return control.widget().qt.data(); }
+void CommandButton::OnClick(std::function<void()> handler) { native().onClick(std::move(handler)); }
 
 } // namespace tk

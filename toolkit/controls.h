@@ -9,11 +9,14 @@ namespace tk {
 
 namespace detail {
 class FormWindow;
-class Painter;
 struct Bounds {
     int left, top, right, bottom; // right and bottom are exclusive
 };
 } // namespace detail
+namespace platform {
+class Canvas;
+class Text;
+} // namespace platform
 
 // The system's window-text colour, which outlines shapes and draws lines by default.
 inline constexpr Color WindowText = RGB(0, 0, 0);
@@ -31,7 +34,7 @@ public:
     void ZOrder(int position);
 
     virtual detail::Bounds bounds() const = 0;
-    virtual void paint(detail::Painter& painter) const = 0;
+    virtual void paint(platform::Canvas& canvas) const = 0;
 
 protected:
     Drawn(detail::FormWindow& window, bool visible);
@@ -74,7 +77,7 @@ public:
     Color BorderColor() const { return now_.BorderColor; }
 
     detail::Bounds bounds() const override;
-    void paint(detail::Painter& painter) const override;
+    void paint(platform::Canvas& canvas) const override;
 
 private:
     Design now_;
@@ -104,7 +107,7 @@ public:
     Color BorderColor() const { return now_.BorderColor; }
 
     detail::Bounds bounds() const override;
-    void paint(detail::Painter& painter) const override;
+    void paint(platform::Canvas& canvas) const override;
 
 private:
     Design now_;
@@ -119,7 +122,7 @@ struct TextControlDesign {
     static constexpr int defaultFontPixels = 13;
 };
 
-// A control with a caption that is a real widget of the window: a label or a push button.
+// A control with a caption that is a real control of the window: a label or a push button.
 class TextControl {
 public:
     TextControl(const TextControl&) = delete;
@@ -139,15 +142,14 @@ public:
     Color BackColor() const { return now_.BackColor; }
     void BackColor(Color color);
 
-    struct Widget; // the Qt side
-    Widget& widget() const { return *widget_; }
+    platform::Text& native() const { return *native_; }
 
 protected:
-    TextControl(std::unique_ptr<Widget> widget, const TextControlDesign& design);
+    TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design);
 
 private:
     TextControlDesign now_;
-    std::unique_ptr<Widget> widget_;
+    std::unique_ptr<platform::Text> native_;
 };
 
 // A text label: opaque back colour, centred text, a single-line border.

@@ -1,33 +1,18 @@
 #pragma once
-// The Qt side of a form: a top-level widget that paints its shapes and lines in stacking
-// order and hands presses to the form. Only the toolkit and tests include this header.
+// A loaded form's window: the stacking list of its shapes and lines, painted first to last,
+// and the platform window that shows it. Only the toolkit and tests include this header.
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/platform.h"
 
-#include <QPainter>
-#include <QWidget>
-
+#include <memory>
 #include <vector>
 
 namespace tk::detail {
 
-class Painter {
-public:
-    explicit Painter(QPainter& painter) : qt(painter) {}
-    QPainter& qt;
-};
+bool intersects(const Bounds& a, const Bounds& b);
 
-QRect toQRect(const Bounds& bounds);
-QColor toQColor(Color color);
-
-// Makes maximise and full screen safe for a fixed-size top-level window. Where the window
-// system asks, they are undone at once. On Wayland, Qt's own decoration offers maximise even
-// on a fixed-size window, and a frame at the fixed size after it is a protocol error that
-// ends the program; there the window may grow instead, its content keeping its place at the
-// top left, and the decoration's restore button brings it back to its size.
-void keepSizeSafe(QWidget& window);
-
-class FormWindow final : public QWidget {
+class FormWindow final : platform::WindowEvents {
 public:
     FormWindow(Form& form, const FormDesign& design);
 
@@ -38,18 +23,22 @@ public:
     void toBack(Drawn& element);
     const std::vector<Drawn*>& stack() const { return stack_; }
 
+    void update(const Bounds& area) { native_->invalidate(area); }
+    void show() { native_->show(); }
+    platform::Window& native() const { return *native_; }
+
     // Hides the window now and deletes it once control is back in the event loop, since an
-    // unload can come from inside one of this window's own event handlers.
+    // unload can come from inside one of this window's own events.
     void retire();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    void paint(platform::Canvas& canvas, const Bounds& dirty) override;
+    void mouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
+    void close() override;
+
     Form* form_;
     std::vector<Drawn*> stack_;
+    std::unique_ptr<platform::Window> native_;
 };
 
 } // namespace tk::detail

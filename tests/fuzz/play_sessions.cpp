@@ -4,7 +4,7 @@
 // program's own code.
 #include "board/geometry.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/native.h"
+#include "toolkit/qt/native.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>

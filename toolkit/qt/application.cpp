@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
+#include <QTimer>
 #include <QList>
 #include <QString>
 
@@ -58,7 +60,7 @@ struct Application::Impl {
     explicit Impl(char* program) : argv{program, nullptr}, qt(argc, argv) {}
 };
 
-Application::Application(int argc, char** argv)
+Application::Application(int argc, char** argv, const std::string& id)
 {
     (void)argc;
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -70,10 +72,22 @@ Application::Application(int argc, char** argv)
     for (const Held& report : std::exchange(held, {}))
         previousHandler(report.type, QMessageLogContext(nullptr, 0, nullptr, report.category.constData()), report.message);
     QApplication::setQuitOnLastWindowClosed(false); // closing the window runs End
+    if (!id.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }
 
 Application::~Application() = default;
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run()
+{
+    // Decoding the icon costs a few milliseconds: do it once the window is on its way.
+    QTimer::singleShot(0, [] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64}) // the sizes window managers use
+            icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
+    return QApplication::exec();
+}
 
 } // namespace tk

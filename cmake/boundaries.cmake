@@ -1,0 +1,25 @@
+# Who may include which platform's headers: Qt only in toolkit/qt/, Windows only in
+# toolkit/win32/. The include paths already keep Qt out of the layers above the toolkit, but a
+# cross compiler finds windows.h everywhere, so the sources are read at every configure.
+# Tests and the benchmarks' bare yardstick windows are platform code by purpose.
+set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|Qt[A-Za-z]*/[A-Za-z]*)[>\"]")
+set(windows_include "#[ \t]*include[ \t]*[<\"](windows|win[a-z]+|gdiplus|commctrl|shellapi|shobjidl|objbase)\\.h[>\"]")
+
+file(GLOB_RECURSE program_sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/main.cpp ${PROJECT_SOURCE_DIR}/board/*.[ch]*
+     ${PROJECT_SOURCE_DIR}/rules/*.[ch]* ${PROJECT_SOURCE_DIR}/window/*.[ch]* ${PROJECT_SOURCE_DIR}/toolkit/*.[ch]*)
+set(misplaced "")
+foreach(source IN LISTS program_sources)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${source} qt_lines REGEX "${qt_include}")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${source} windows_lines REGEX "${windows_include}")
+  if(qt_lines AND NOT source MATCHES "^toolkit/qt/")
+    list(APPEND misplaced "${source}: ${qt_lines}")
+  endif()
+  if(windows_lines AND NOT source MATCHES "^toolkit/win32/")
+    list(APPEND misplaced "${source}: ${windows_lines}")
+  endif()
+endforeach()
+if(misplaced)
+  list(JOIN misplaced "\n  " report)
+  message(FATAL_ERROR "Platform headers outside their platform's folder:\n  ${report}")
+endif()

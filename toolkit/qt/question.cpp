@@ -1,0 +1,34 @@
+#include "toolkit/platform.h"
+#include "toolkit/qt/window.h"
+
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tk::platform {
+
+namespace {
+// Wide enough that a window manager's or Qt's own decoration shows the whole title.
+constexpr int boxMinimumWidth = 260;
+} // namespace
+
+bool askYesNo(const std::string& prompt, const std::string& title)
+{
+    // A lone carriage return breaks the line, as the program means, under every style; some
+    // styles would show it as a blank.
+    QString text = QString::fromStdString(prompt);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) // its size is its layout's
+        grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* no = box.addButton(QMessageBox::No);
+    box.setDefaultButton(yes); // Enter answers Yes
+    box.setEscapeButton(no);   // Escape and the close button answer No
+    qt::keepSizeSafe(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace tk::platform

@@ -1,0 +1,141 @@
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+
+namespace tk {
+
+namespace qt {
+
+namespace {
+
+// A pixel size, not the desktop's font: the captions must fit their fixed boxes whatever
+// font size the desktop asks for.
+QFont fontOf(const TextControlDesign& design)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+class Text : public platform::Text {
+public:
+    explicit Text(QWidget* widget) : qt(widget) {}
+    ~Text() override
+    {
+        // Deleted from the event loop: the control may go inside one of its own events.
+        if (qt) {
+            qt->hide();
+            qt->deleteLater();
+        }
+    }
+    void place(int left, int top, int width, int height) override { qt->setGeometry(left, top, width, height); }
+    void visible(bool shown) override { qt->setVisible(shown); }
+    void onClick(std::function<void()>) override {}
+
+    QPointer<QWidget> qt;
+};
+
+class Label final : public Text {
+public:
+    explicit Label(QLabel* label) : Text(label), label_(label)
+    {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents); // presses belong to the form
+    }
+    void caption(const std::string& text) override { label_->setText(QString::fromStdString(text)); }
+    void backColor(Color color) override
+    {
+        QPalette palette = label_->palette();
+        palette.setColor(QPalette::Window, toQColor(color));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label_->setPalette(palette);
+    }
+
+private:
+    QLabel* label_;
+};
+
+// A push button whose whole face is its back colour, with a bevelled edge and a focus frame.
+class FaceButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QColor face;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter qt(this);
+        const QRect box = rect();
+        qt.fillRect(box, face);
+        const bool down = isDown();
+        qt.setPen(Qt::black);
+        qt.drawRect(box.adjusted(0, 0, -1, -1));
+        qt.setPen(down ? face.darker(160) : Qt::white);
+        qt.drawLine(1, 1, box.width() - 3, 1);
+        qt.drawLine(1, 1, 1, box.height() - 3);
+        qt.setPen(down ? Qt::white : face.darker(160));
+        qt.drawLine(1, box.height() - 2, box.width() - 2, box.height() - 2);
+        qt.drawLine(box.width() - 2, 1, box.width() - 2, box.height() - 2);
+        qt.setPen(Qt::black);
+        qt.drawText(box.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = box.adjusted(4, 4, -4, -4);
+            option.backgroundColor = face;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &qt, this);
+        }
+    }
+};
+
+class Button final : public Text {
+public:
+    explicit Button(FaceButton* button) : Text(button), button_(button) {}
+    void caption(const std::string& text) override { button_->setText(QString::fromStdString(text)); }
+    void backColor(Color color) override
+    {
+        button_->face = toQColor(color);
+        button_->update();
+    }
+    void onClick(std::function<void()> handler) override
+    {
+        QObject::disconnect(button_, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(button_, &QPushButton::clicked, button_, [handler = std::move(handler)] { handler(); });
+    }
+
+private:
+    FaceButton* button_;
+};
+
+} // namespace
+
+} // namespace qt
+
+namespace platform {
+
+std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design)
+{
+    auto& parent = static_cast<qt::Window&>(window);
+    std::unique_ptr<qt::Text> text;
+    if (kind == TextKind::label)
+        text = std::make_unique<qt::Label>(new QLabel(&parent));
+    else
+        text = std::make_unique<qt::Button>(new qt::FaceButton(&parent));
+    text->qt->setFont(qt::fontOf(design));
+    return text;
+}
+
+} // namespace platform
+
+QWidget* native(const TextControl& control) { return static_cast<qt::Text&>(control.native()).qt.data(); }
+
+} // namespace tk

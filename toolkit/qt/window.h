@@ -1,0 +1,36 @@
+#pragma once
+// The Qt side of a form's window. Only toolkit/qt/ includes this header.
+#include "toolkit/platform.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace tk::qt {
+
+inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Makes maximise and full screen safe for a fixed-size top-level window. Where the window
+// system asks, they are undone at once. On Wayland, Qt's own decoration offers maximise even
+// on a fixed-size window, and a frame at the fixed size after it is a protocol error that
+// ends the program; there the window may grow instead, its content keeping its place at the
+// top left, and the decoration's restore button brings it back to its size.
+void keepSizeSafe(QWidget& window);
+
+class Window final : public QWidget, public platform::Window {
+public:
+    Window(const FormDesign& design, platform::WindowEvents& events);
+
+    void show() override { QWidget::show(); }
+    void hide() override { QWidget::hide(); }
+    void invalidate(const platform::Bounds& area) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    platform::WindowEvents& events_;
+};
+
+} // namespace tk::qt
