@@ -1,5 +1,6 @@
 // The real program under a real X server, played as a person would: xdotool moves the mouse
-// and presses keys, and every check reads the screen's own pixels.
+// and presses keys, and every check reads the screen's own pixels. KORVELLE_BINARY is the
+// command that starts it: the Linux program, or tests/wine-run with the Windows one.
 #include "tests/screen_driver.h"
 
 #include <QTest>
@@ -53,6 +54,17 @@ class EndToEndTest : public QObject {
     Q_OBJECT
 
     QProcess game;
+    // The Windows program under Wine, in the prefix tests/with-wine made.
+    const bool underWine = qEnvironmentVariableIsSet("WINEPREFIX");
+
+    void startGame()
+    {
+        QStringList command = QProcess::splitCommand(qEnvironmentVariable("KORVELLE_BINARY"));
+        QVERIFY2(!command.isEmpty(), "KORVELLE_BINARY names the program under test");
+        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        game.start(command.takeFirst(), command);
+        QVERIFY(game.waitForStarted());
+    }
     QString mainWindow;
     QPoint origin; // of the main window's client area on the screen
 
@@ -88,7 +100,7 @@ class EndToEndTest : public QObject {
     {
         const tk::Color faces[] = {RGB(255, 127, 127), RGB(127, 255, 127), RGB(255, 255, 127)};
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(shows({54 + 100 * i, 204}, faces[i]), qPrintable(describe({54 + 100 * i, 204})));
+            QVERIFY2(shows({56 + 100 * i, 206}, faces[i]), qPrintable(describe({56 + 100 * i, 206}))); // inside the focus frame
     }
 
     // Plays all 64 cells in order; the players take turns from Blue.
@@ -122,14 +134,7 @@ class EndToEndTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString binary = qEnvironmentVariable("KORVELLE_BINARY");
-        QVERIFY2(!binary.isEmpty(), "KORVELLE_BINARY names the program under test");
-        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        game.start(binary, {});
-        QVERIFY(game.waitForStarted());
-    }
+    void initTestCase() { startGame(); }
 
     void startsWithTheThreeButtons()
     {
@@ -138,7 +143,9 @@ private slots:
         QProcess xprop;
         xprop.start("xprop", {"-id", mainWindow, "_NET_WM_ICON"});
         QVERIFY(xprop.waitForFinished(10000));
-        QVERIFY2(xprop.readAllStandardOutput().contains("Icon (48 x 48)"), "the window wears the game's icon");
+        // Qt hands the window manager every size it has; Wine one size made from the .ico.
+        QVERIFY2(xprop.readAllStandardOutput().contains(underWine ? "Icon (" : "Icon (48 x 48)"),
+                 "the window wears the game's icon");
         click(cellcentre(0)); // no board yet: nothing happens
         QTest::qWait(100);
         QCOMPARE(colorAt(screen(), origin + cellcentre(0)), RGB(255, 255, 255));
@@ -188,7 +195,10 @@ private slots:
         QStringList open = korvelleWindows(), expected{mainWindow, box};
         open.sort(), expected.sort();
         QCOMPARE(open, expected);
-        closeThroughTheWindowSystem(box); // closing the question answers No
+        if (underWine)
+            answer("n"); // Windows' Yes/No box has no close button: its No is N
+        else
+            closeThroughTheWindowSystem(box); // closing the question answers No
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
@@ -199,10 +209,11 @@ private slots:
     void doubleScale()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_SCALE_FACTOR", "2");
+        environment.insert("QT_SCALE_FACTOR", "2"); // for Windows, tests/wine-run sets 192 DPI
         game.setProcessEnvironment(environment);
-        game.start(qEnvironmentVariable("KORVELLE_BINARY"), {});
-        QVERIFY(game.waitForStarted());
+        startGame();
+        if (QTest::currentTestFailed())
+            return;
         findMainWindow();
         const QString geometry = xdotool({"getwindowgeometry", mainWindow});
         QVERIFY2(geometry.contains("Geometry: 768x816"), qPrintable(geometry));
@@ -221,13 +232,20 @@ private slots:
             QVERIFY2(showsScaled(scaled(ballpixel(cells[n])), rules::playercolor(n)),
                      qPrintable(QStringLiteral("cell %1").arg(cells[n])));
         }
-        // Device pixel (141, 41) is the logical (70.5, 20.5), in cell 0, which Blue holds:
-        // nothing changes, and Blue is still to move.
+        // Presses come in whole logical pixels: device pixel (141, 41) is the logical (71, 21),
+        // in cell 0, which Blue holds: nothing changes, and Blue is still to move.
         clickScaled(QPointF(141, 41));
         QTest::qWait(200);
         QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), rules::playercolor(0));
-        clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (95.5, 10.5): cell 1
+        clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (96, 11): cell 1
         QVERIFY(showsScaled(scaled(ballpixel(1)), rules::playercolor(0)));
+        // Two quick presses on neighbouring device pixels, either side of the edge between
+        // cells 2 and 3 (logical x 136.75 at y 21): a double click to the window system, two
+        // moves to the game.
+        clickScaled(QPointF(272, 41));
+        clickScaled(QPointF(273, 41));
+        QVERIFY2(showsScaled(scaled(ballpixel(2)), rules::playercolor(1)), qPrintable(describe(scaled(ballpixel(2)))));
+        QVERIFY2(showsScaled(scaled(ballpixel(3)), rules::playercolor(2)), qPrintable(describe(scaled(ballpixel(3)))));
 
         // Drawn at the device's resolution, not doubled from a picture at the logical one:
         // in an upscaled picture every aligned 2 × 2 block of the board would be one colour.

@@ -1,0 +1,206 @@
+#include "toolkit/win32/win32.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+namespace win32 {
+
+namespace {
+
+// The face the captions are set in: Windows' own where it is, else one that looks alike.
+const wchar_t* captionFace()
+{
+    static const wchar_t* face = [] {
+        const HDC screen = GetDC(nullptr);
+        const wchar_t* found = L"Tahoma";
+        for (const wchar_t* candidate : {L"Segoe UI", L"DejaVu Sans"}) {
+            LOGFONTW wanted{};
+            wanted.lfCharSet = DEFAULT_CHARSET;
+            wcsncpy(wanted.lfFaceName, candidate, LF_FACESIZE - 1);
+            bool present = false;
+            EnumFontFamiliesExW(screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM present) {
+                *reinterpret_cast<bool*>(present) = true;
+                return 0;
+            }, reinterpret_cast<LPARAM>(&present), 0);
+            if (present) {
+                found = candidate;
+                break;
+            }
+        }
+        ReleaseDC(nullptr, screen);
+        return found;
+    }();
+    return face;
+}
+
+COLORREF darker(Color c) // as much darker as Qt's QColor::darker(160)
+{
+    return RGB(RedOf(c) * 100 / 160, GreenOf(c) * 100 / 160, BlueOf(c) * 100 / 160);
+}
+
+int nextId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
+
+class Text final : public platform::Text {
+public:
+    Text(HWND parent, platform::TextKind kind, const TextControlDesign& design)
+        : kind_(kind), pixels_(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels)
+    {
+        const bool button = kind == platform::TextKind::button;
+        // A label without SS_NOTIFY lets presses through to the form beneath it.
+        const DWORD style = WS_CHILD | (button ? WS_TABSTOP | BS_OWNERDRAW : SS_OWNERDRAW);
+        hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
+        if (!hwnd_)
+            detail::misuse("a control with the caption " + design.Caption + " could not be made");
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        makeFont();
+    }
+
+    ~Text() override
+    {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        ShowWindow(hwnd_, SW_HIDE);
+        // Destroyed from the message loop: the control may go inside one of its own messages.
+        // With its form gone first, the handle is already destroyed.
+        platform::later([hwnd = hwnd_] {
+            if (IsWindow(hwnd))
+                DestroyWindow(hwnd);
+        });
+        DeleteObject(font_);
+    }
+
+    void place(int left, int top, int width, int height) override
+    {
+        box_ = {left, top, left + width, top + height};
+        const UINT dpi = GetDpiForWindow(hwnd_);
+        SetWindowPos(hwnd_, nullptr, toDevice(left, dpi), toDevice(top, dpi), toDevice(width, dpi), toDevice(height, dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void caption(const std::string& text) override
+    {
+        SetWindowTextW(hwnd_, widen(text).c_str()); // also what screen readers read
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
+    void backColor(Color color) override
+    {
+        back_ = color;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
+    void visible(bool shown) override { ShowWindow(hwnd_, shown ? SW_SHOWNA : SW_HIDE); }
+    void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+
+    void rescale()
+    {
+        DeleteObject(font_);
+        makeFont();
+        place(box_.left, box_.top, box_.right - box_.left, box_.bottom - box_.top);
+    }
+
+    void clicked() const
+    {
+        if (!click_)
+            return;
+        const std::function<void()> handler = click_; // the handler may drop this control
+        handler();
+    }
+
+    void draw(const DRAWITEMSTRUCT& item) const
+    {
+        const HDC dc = item.hDC;
+        const RECT box = item.rcItem;
+        const int line = std::max(1, static_cast<int>(std::lround(scaleAt(GetDpiForWindow(hwnd_)))));
+        const auto fill = [dc](RECT r, COLORREF color) {
+            SetDCBrushColor(dc, color);
+            FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        };
+        const auto inset = [](RECT r, int by) { return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by}; };
+        fill(box, RGB(0, 0, 0)); // the one-pixel border
+        fill(inset(box, line), back_);
+        RECT text = box;
+        if (kind_ == platform::TextKind::button) {
+            // A bevel inside the border: light above and to the left, dark below and to the right,
+            // the other way round while pressed.
+            const bool down = item.itemState & ODS_SELECTED;
+            const RECT inner = inset(box, line);
+            const COLORREF light = down ? darker(back_) : RGB(255, 255, 255);
+            const COLORREF dark = down ? RGB(255, 255, 255) : darker(back_);
+            fill({inner.left, inner.bottom - line, inner.right, inner.bottom}, dark);
+            fill({inner.right - line, inner.top, inner.right, inner.bottom}, dark);
+            fill({inner.left, inner.top, inner.right - line, inner.top + line}, light);
+            fill({inner.left, inner.top, inner.left + line, inner.bottom - line}, light);
+            if (down)
+                OffsetRect(&text, line, line);
+        }
+        wchar_t caption[256];
+        GetWindowTextW(hwnd_, caption, 256);
+        const HGDIOBJ before = SelectObject(dc, font_);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, before);
+        if (kind_ == platform::TextKind::button && (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+            const RECT focus = inset(box, 4 * line);
+            DrawFocusRect(dc, &focus);
+        }
+    }
+
+private:
+    void makeFont()
+    {
+        const UINT dpi = GetDpiForWindow(hwnd_);
+        font_ = CreateFontW(-toDevice(pixels_, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                            captionFace());
+    }
+
+    platform::TextKind kind_;
+    int pixels_;
+    HWND hwnd_ = nullptr;
+    HFONT font_ = nullptr;
+    RECT box_{};
+    Color back_ = RGB(255, 255, 255);
+    std::function<void()> click_;
+};
+
+Text* textOf(HWND control) { return reinterpret_cast<Text*>(GetWindowLongPtrW(control, GWLP_USERDATA)); }
+
+} // namespace
+
+void drawText(const DRAWITEMSTRUCT& item)
+{
+    if (const Text* text = textOf(item.hwndItem))
+        text->draw(item);
+}
+
+void clickText(HWND control)
+{
+    if (const Text* text = textOf(control))
+        text->clicked();
+}
+
+void rescaleTexts(HWND form)
+{
+    EnumChildWindows(form, [](HWND child, LPARAM) {
+        if (Text* text = textOf(child))
+            text->rescale();
+        return TRUE;
+    }, 0);
+}
+
+} // namespace win32
+
+namespace platform {
+
+std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design)
+{
+    return std::make_unique<win32::Text>(win32::handleOf(window), kind, design);
+}
+
+} // namespace platform
+
+} // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+// Shared by the Win32 platform's files. Only toolkit/win32/ includes this header.
+#include "toolkit/platform.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <commctrl.h>
+#include <gdiplus.h>
+#include <shobjidl.h>
+#include <windowsx.h>
+// The toolkit's RGB makes the same number as Windows' COLORREF macro, which would hide it.
+#undef RGB
+
+#include <string>
+
+namespace tk::win32 {
+
+// The toolkit speaks UTF-8; Windows' W functions speak UTF-16.
+std::wstring widen(const std::string& utf8);
+
+// Device pixels per logical pixel at a window's DPI.
+inline double scaleAt(UINT dpi) { return dpi / 96.0; }
+inline int toDevice(double logical, UINT dpi) { return static_cast<int>(logical * scaleAt(dpi) + (logical < 0 ? -0.5 : 0.5)); }
+
+HWND handleOf(platform::Window& window);
+
+// The form window shown last and still open: it owns questions.
+HWND shownForm();
+
+// True for a top-level window of the toolkit's forms.
+bool isForm(HWND window);
+
+// A text control's side of the parent's messages.
+void drawText(const DRAWITEMSTRUCT& item);
+void clickText(HWND control);
+void rescaleTexts(HWND form);
+
+// Deferred tasks must not run inside a modal loop nested in the event that asked for them.
+void enterModal();
+void leaveModal();
+
+} // namespace tk::win32

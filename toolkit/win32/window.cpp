@@ -1,0 +1,343 @@
+#include "toolkit/win32/win32.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace tk {
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t formClass[] = L"KorvelleForm";
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+HWND lastShown = nullptr;
+
+Gdiplus::Color toGdiplus(Color c) { return Gdiplus::Color(255, RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Draws in device pixels; the numbers it is given are logical.
+class Canvas final : public platform::Canvas {
+public:
+    Canvas(Gdiplus::Graphics& graphics, double scale) : g_(graphics), scale_(scale) {}
+
+    void ellipse(float left, float top, float width, float height, Color fill, Color outline) override
+    {
+        // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
+        const auto s = static_cast<Gdiplus::REAL>(scale_);
+        const Gdiplus::RectF box((left + 0.5f) * s, (top + 0.5f) * s, (width - 1) * s, (height - 1) * s);
+        Gdiplus::SolidBrush brush(toGdiplus(fill));
+        Gdiplus::Pen pen(toGdiplus(outline), s);
+        g_.FillEllipse(&brush, box);
+        g_.DrawEllipse(&pen, box);
+    }
+
+    void line(float x1, float y1, float x2, float y2, Color color) override
+    {
+        // A whole number of device pixels wide, its middle snapped so that it covers whole
+        // device pixels at fractional scales too.
+        const double width = std::max(1.0, std::round(scale_));
+        const auto snap = [&](float v) {
+            return static_cast<Gdiplus::REAL>(std::round((v + 0.5) * scale_ - width / 2) + width / 2);
+        };
+        Gdiplus::Pen pen(toGdiplus(color), static_cast<Gdiplus::REAL>(width));
+        pen.SetStartCap(Gdiplus::LineCapSquare);
+        pen.SetEndCap(Gdiplus::LineCapSquare);
+        g_.DrawLine(&pen, snap(x1), snap(y1), snap(x2), snap(y2));
+    }
+
+private:
+    Gdiplus::Graphics& g_;
+    double scale_;
+};
+
+class Window final : public platform::Window {
+public:
+    Window(const FormDesign& design, platform::WindowEvents& events)
+        : events_(events), width_(design.ClientWidth), height_(design.ClientHeight), back_(design.BackColor)
+    {
+        registerClass();
+        dpi_ = GetDpiForSystem();
+        const SIZE outer = outerSize();
+        hwnd_ = CreateWindowExW(0, formClass, widen(design.Caption).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        if (!hwnd_)
+            detail::misuse("the form " + design.Caption + " could not make its window");
+        if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
+            rescale(dpi, nullptr);
+    }
+
+    ~Window() override
+    {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0); // nothing reaches this object any more
+        if (lastShown == hwnd_)
+            lastShown = nullptr;
+        DestroyWindow(hwnd_);
+    }
+
+    void show() override
+    {
+        ShowWindow(hwnd_, SW_SHOW);
+        lastShown = hwnd_;
+        if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE))
+            SetFocus(first);
+    }
+
+    void hide() override { ShowWindow(hwnd_, SW_HIDE); }
+    HWND hwnd() const { return hwnd_; }
+
+    void invalidate(const platform::Bounds& area) override
+    {
+        const double s = scaleAt(dpi_);
+        const RECT device{static_cast<LONG>(std::floor(area.left * s)), static_cast<LONG>(std::floor(area.top * s)),
+                          static_cast<LONG>(std::ceil(area.right * s)), static_cast<LONG>(std::ceil(area.bottom * s))};
+        InvalidateRect(hwnd_, &device, FALSE);
+    }
+
+private:
+    static void registerClass()
+    {
+        static const bool registered = [] {
+            const HINSTANCE instance = GetModuleHandleW(nullptr);
+            WNDCLASSEXW c{};
+            c.cbSize = sizeof c;
+            c.style = CS_HREDRAW | CS_VREDRAW; // and no CS_DBLCLKS: two quick presses are two moves
+            c.lpfnWndProc = proc;
+            c.hInstance = instance;
+            c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+            c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+            c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
+            c.lpszClassName = formClass;
+            return RegisterClassExW(&c) != 0;
+        }();
+        if (!registered)
+            detail::misuse("the window class " + std::string("KorvelleForm") + " could not be registered");
+    }
+
+    SIZE outerSize() const
+    {
+        RECT r{0, 0, toDevice(width_, dpi_), toDevice(height_, dpi_)};
+        AdjustWindowRectExForDpi(&r, formStyle, FALSE, 0, dpi_);
+        return {r.right - r.left, r.bottom - r.top};
+    }
+
+    void rescale(UINT dpi, const RECT* suggested)
+    {
+        dpi_ = dpi;
+        const SIZE outer = outerSize();
+        RECT now;
+        GetWindowRect(hwnd_, &now);
+        const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
+        SetWindowPos(hwnd_, nullptr, at.x, at.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        rescaleTexts(hwnd_);
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
+    {
+        if (message == WM_NCCREATE) {
+            auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+            self->hwnd_ = hwnd;
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        if (auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+            return self->handle(message, w, l);
+        return DefWindowProcW(hwnd, message, w, l);
+    }
+
+    LRESULT handle(UINT message, WPARAM w, LPARAM l)
+    {
+        switch (message) {
+        case WM_PAINT: paint(); return 0;
+        case WM_ERASEBKGND: return 1; // the back buffer paints the background
+        case WM_LBUTTONDOWN: press(vbLeftButton, w, l); return 0;
+        case WM_RBUTTONDOWN: press(vbRightButton, w, l); return 0;
+        case WM_MBUTTONDOWN: press(vbMiddleButton, w, l); return 0;
+        case WM_XBUTTONDOWN: press(0, w, l); return TRUE;
+        case WM_CLOSE: events_.close(); return 0; // the form decides; the window stays until then
+        case WM_SYSCOMMAND:
+            if ((w & 0xFFF0) == SC_MAXIMIZE || (w & 0xFFF0) == SC_SIZE)
+                return 0;
+            break;
+        case WM_WINDOWPOSCHANGING: {
+            // A fixed size whatever asks: maximise, full screen, a window manager's resize.
+            auto* pos = reinterpret_cast<WINDOWPOS*>(l);
+            if (!(pos->flags & SWP_NOSIZE) && !IsIconic(hwnd_)) {
+                const SIZE outer = outerSize();
+                pos->cx = outer.cx;
+                pos->cy = outer.cy;
+            }
+            return 0;
+        }
+        case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
+        case WM_DRAWITEM: drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
+        case WM_COMMAND:
+            if (l && (HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED))
+                clickText(reinterpret_cast<HWND>(l));
+            else if (!l && LOWORD(w) == IDOK) // Enter, through the dialog keys: the focused button
+                if (HWND focus = GetFocus(); focus && GetParent(focus) == hwnd_)
+                    clickText(focus);
+            return 0;
+        }
+        return DefWindowProcW(hwnd_, message, w, l);
+    }
+
+    void press(std::int16_t button, WPARAM w, LPARAM l)
+    {
+        const std::int16_t shift = (w & MK_SHIFT ? vbShiftMask : 0) | (w & MK_CONTROL ? vbCtrlMask : 0) |
+                                   (GetKeyState(VK_MENU) < 0 ? vbAltMask : 0);
+        // In whole logical pixels, rounded, as Qt reports presses on a scaled X11 screen: a
+        // device pixel means the same cell on every platform.
+        const double s = scaleAt(dpi_);
+        const auto logical = [s](int device) { return static_cast<float>(std::floor(device / s + 0.5)); };
+        // Nothing may follow this call: the form may have retired this window inside it.
+        events_.mouseDown(button, shift, logical(GET_X_LPARAM(l)), logical(GET_Y_LPARAM(l)));
+    }
+
+    void paint()
+    {
+        PAINTSTRUCT ps;
+        const HDC screen = BeginPaint(hwnd_, &ps);
+        const RECT r = ps.rcPaint;
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        if (w > 0 && h > 0) {
+            // Drawn whole into a back buffer, then copied: no flicker. GDI+ draws into the
+            // buffer's memory as an image, where it antialiases everywhere (Wine's GDI+ too);
+            // drawing on a device context it may fall back to aliased GDI.
+            BITMAPINFO info{};
+            info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+            void* pixels = nullptr;
+            const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+            if (bitmap) {
+                {
+                    Gdiplus::Bitmap image(w, h, 4 * w, PixelFormat32bppPARGB, static_cast<BYTE*>(pixels));
+                    Gdiplus::Graphics g(&image);
+                    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+                    // GDI+ puts pixel centres on whole numbers; the canvas's numbers have them
+                    // at half pixels.
+                    g.Clear(toGdiplus(back_));
+                    g.TranslateTransform(-0.5f - r.left, -0.5f - r.top);
+                    const double s = scaleAt(dpi_);
+                    Canvas canvas(g, s);
+                    events_.paint(canvas, {static_cast<int>(std::floor(r.left / s)), static_cast<int>(std::floor(r.top / s)),
+                                           static_cast<int>(std::ceil(r.right / s)), static_cast<int>(std::ceil(r.bottom / s))});
+                }
+                const HDC buffer = CreateCompatibleDC(screen);
+                const HGDIOBJ before = SelectObject(buffer, bitmap);
+                BitBlt(screen, r.left, r.top, w, h, buffer, 0, 0, SRCCOPY);
+                SelectObject(buffer, before);
+                DeleteDC(buffer);
+                DeleteObject(bitmap);
+            }
+        }
+        EndPaint(hwnd_, &ps);
+    }
+
+    platform::WindowEvents& events_;
+    int width_, height_;
+    Color back_;
+    UINT dpi_ = 96;
+    HWND hwnd_ = nullptr;
+};
+
+// ---- Deferred tasks, run from a message-only window's posted message.
+
+constexpr UINT runDeferred = WM_APP + 1;
+struct Deferred {
+    int nesting;
+    std::function<void()> task;
+};
+std::deque<Deferred> deferred;
+int nesting = 0;
+
+LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
+{
+    if (message != runDeferred)
+        return DefWindowProcW(hwnd, message, w, l);
+    std::deque<Deferred> waiting;
+    while (!deferred.empty()) {
+        Deferred next = std::move(deferred.front());
+        deferred.pop_front();
+        if (next.nesting >= nesting)
+            next.task();
+        else
+            waiting.push_back(std::move(next)); // asked outside the modal loop now running
+    }
+    deferred = std::move(waiting);
+    return 0;
+}
+
+HWND runner()
+{
+    static const HWND window = [] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = runnerProc;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.lpszClassName = L"KorvelleDeferred";
+        RegisterClassExW(&c);
+        return CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, c.hInstance, nullptr);
+    }();
+    return window;
+}
+
+} // namespace
+
+std::wstring widen(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+HWND handleOf(platform::Window& window) { return static_cast<Window&>(window).hwnd(); }
+
+HWND shownForm() { return lastShown && IsWindowVisible(lastShown) ? lastShown : nullptr; }
+
+bool isForm(HWND window)
+{
+    wchar_t name[32];
+    return window && GetClassNameW(window, name, 32) && std::wstring(name) == formClass;
+}
+
+void enterModal() { ++nesting; }
+
+void leaveModal()
+{
+    --nesting;
+    if (!deferred.empty())
+        PostMessageW(runner(), runDeferred, 0, 0);
+}
+
+} // namespace win32
+
+namespace platform {
+
+std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events)
+{
+    return std::make_unique<win32::Window>(design, events);
+}
+
+void later(std::function<void()> task)
+{
+    win32::deferred.push_back({win32::nesting, std::move(task)});
+    PostMessageW(win32::runner(), win32::runDeferred, 0, 0);
+}
+
+void quit(int status)
+{
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) {
+        if (win32::isForm(window))
+            ShowWindow(window, SW_HIDE);
+        return TRUE;
+    }, 0);
+    PostQuitMessage(status);
+}
+
+} // namespace platform
+
+} // namespace tk
