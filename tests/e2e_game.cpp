@@ -181,7 +181,9 @@ private slots:
 
     void threePlayerGameThenNo()
     {
-        click({190, 216}); // "3 Players?"
+        // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
+        xdotool({"windowfocus", "--sync", mainWindow});
+        xdotool({"key", "--clearmodifiers", "Tab", "space"});
         QVERIFY(shows({190, 88}, rules::playercolor(2))); // "Green: 0"
         playWholeGame(3);
         if (QTest::currentTestFailed())
@@ -224,7 +226,12 @@ private slots:
             return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, 5000);
         };
         QVERIFY(showsScaled(scaled({254, 204}), RGB(255, 255, 127))); // "4 Players?"
-        clickScaled(scaled({290, 216}));
+        if (underWine) { // Enter presses the focused button, as in any Windows dialog
+            xdotool({"windowfocus", "--sync", mainWindow});
+            xdotool({"key", "--clearmodifiers", "Tab", "Tab", "Return"});
+        } else {
+            clickScaled(scaled({290, 216}));
+        }
         QVERIFY(showsScaled(scaled({190, 120}), rules::playercolor(3))); // "Yellow: 0"
         const int cells[] = {0, 21, 42, 63};
         for (int n = 0; n < 4; ++n) {
