@@ -1,10 +1,13 @@
 #include "toolkit/application.h"
 #include "window/form1.h"
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     tk::Application toolkit(argc, argv, "io.korvelle.Korvelle");
-    Form1 form;
-    form.Show();
+    // On the heap: in a browser Run hands control to the page and main's frame is gone.
+    const auto form = std::make_unique<Form1>();
+    form->Show();
     return toolkit.Run();
 }

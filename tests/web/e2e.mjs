@@ -1,0 +1,201 @@
+// The web page played in the system's headless Chromium, driven through the DevTools protocol
+// (puppeteer-core) as a person would: real mouse, keyboard and touch input, and every check
+// read from screenshots. The page is served by a server this test starts on 127.0.0.1.
+// Usage: node tests/web/e2e.mjs BUILD_WEB_DIR      (exits 77, skipped, without Chromium)
+import fs from 'node:fs';
+import { serve, launch, skip } from './harness.mjs';
+import { PNG } from 'pngjs';
+
+const folder = process.argv[2];
+const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];
+const players = [blue, red, green, yellow];
+const white = [255, 255, 255];
+const turnLabel = [190, 280];
+// A cell's middle: its back-left corner (70 + 25·col − 15·row, 10 + 20·row + 100·level) + (5, 10).
+const cellcentre = (cell) => {
+  const level = Math.floor(cell / 16), row = Math.floor(cell / 4) % 4, col = cell % 4;
+  return [75 + 25 * col - 15 * row, 20 + 20 * row + 100 * level];
+};
+// A pixel of the cell's ball clear of its outline and of the front-right edge.
+const ballpixel = (cell) => { const [x, y] = cellcentre(cell); return [x - 2, y - 3]; };
+
+let failures = 0;
+function check(ok, what) {
+  if (!ok) failures++;
+  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
+  return ok;
+}
+
+class Player {
+  constructor(page, scale) { this.page = page; this.scale = scale; }
+  async origin() {
+    return this.page.evaluate(() => {
+      const area = document.querySelector('.korvelle-form:not([hidden])');
+      if (!area) return null;
+      const box = area.getBoundingClientRect();
+      return [box.left, box.top];
+    });
+  }
+  async colourAt([x, y]) { // at a logical place of the game area, from a screenshot
+    const [left, top] = await this.origin();
+    const image = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
+    const px = Math.floor((left + x) * this.scale), py = Math.floor((top + y) * this.scale);
+    const i = (py * image.width + px) * 4;
+    return [image.data[i], image.data[i + 1], image.data[i + 2]];
+  }
+  async shows(at, colour, timeout = 5000) {
+    const end = Date.now() + timeout;
+    let seen;
+    do {
+      seen = await this.colourAt(at);
+      if (seen.every((v, i) => v === colour[i])) return true;
+      await new Promise((r) => setTimeout(r, 20));
+    } while (Date.now() < end);
+    console.log(`  (${at}) shows rgb(${seen}), not rgb(${colour})`);
+    return false;
+  }
+  async click([x, y], button = 'left') {
+    const [left, top] = await this.origin();
+    await this.page.mouse.click(left + x, top + y, { button });
+  }
+  async tap([x, y]) {
+    const [left, top] = await this.origin();
+    await this.page.touchscreen.tap(left + x, top + y);
+  }
+  async question() { return this.page.$('dialog[open]'); }
+}
+
+async function expectButtons(p) {
+  for (let i = 0; i < 3; i++)
+    if (!check(await p.shows([56 + 100 * i, 206], [red, green, yellow][i]), `the ${i + 2} Players? button`)) return false;
+  return true;
+}
+
+async function playWholeGame(p, count) {
+  for (let cell = 0; cell < 64; cell++) {
+    const mover = cell % count;
+    await p.click(cellcentre(cell), cell % 3 === 2 ? 'right' : cell % 5 === 4 ? 'middle' : 'left');
+    if (!check(await p.shows(ballpixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
+    if (cell < 63 && !(await p.shows(turnLabel, players[(mover + 1) % count]))) return check(false, `the turn after cell ${cell}`);
+  }
+  return true;
+}
+
+async function twoGames(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
+  await page.goto(url);
+  const p = new Player(page, 1);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  check(await page.title() === 'Korvelle', 'the page is titled Korvelle');
+  if (!(await expectButtons(p))) return;
+  await p.click(cellcentre(0)); // no board yet: nothing happens
+  await new Promise((r) => setTimeout(r, 100));
+  check((await p.colourAt(cellcentre(0))).every((v) => v === 255), 'a press before the choice claims nothing');
+
+  await p.click([90, 216]); // "2 Players?"
+  check(await p.shows(turnLabel, [128, 255, 255]), 'two players: Blue to move');
+  check(await p.shows([190, 24], blue) && await p.shows([190, 56], red), 'Blue and Red keep score');
+  check(await p.shows([190, 88], white), 'no Green');
+  await p.click([300, 380]); // off the board
+  if (!(await playWholeGame(p, 2))) return;
+  const box = await p.question();
+  if (!check(box !== null, 'the question opens')) return;
+  const [title, text] = await box.evaluate((d) => [d.querySelector('h1').textContent, d.querySelector('p').innerText]);
+  check(title === 'Korvelle' && /^(Blue won\.|Red won\.|It was a tie\.)\nPlay again\?$/.test(text),
+        `the question reads "${title}: ${JSON.stringify(text)}"`);
+  check(await page.evaluate(() => document.activeElement.textContent) === 'Yes', 'the focus is on Yes');
+  await page.keyboard.press('Enter'); // Yes
+  check(await p.question() === null, 'Enter answers');
+  if (!(await expectButtons(p))) return;
+  check(await p.shows(ballpixel(63), white), 'Yes starts a new game');
+
+  // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  check(await p.shows([190, 88], green), 'three players, chosen from the keyboard');
+  if (!(await playWholeGame(p, 3))) return;
+  const no = await page.waitForSelector('dialog[open] button:nth-of-type(2)');
+  const noBox = await no.boundingBox();
+  await page.mouse.click(noBox.x + noBox.width / 2, noBox.y + noBox.height / 2); // No
+  const ended = await page.waitForSelector('.korvelle-ended', { timeout: 5000 }).catch(() => null);
+  check(ended !== null && /game has ended.*Reload the page/.test(await ended.evaluate((e) => e.textContent)),
+        'No ends the game: the page says so');
+  check(await page.$('canvas') === null, 'the game area is gone');
+  await page.close();
+}
+
+// At a device pixel ratio of 2 the canvas has twice the pixels, drawn at that resolution, and
+// presses keep their logical meaning.
+async function doubleScale(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 2 });
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = new Player(page, 2);
+  const size = await page.evaluate(() => { const c = document.querySelector('canvas'); return [c.width, c.height]; });
+  check(size[0] === 768 && size[1] === 816, `the canvas's backing store is ${size}`);
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter'); // "4 Players?"
+  check(await p.shows([190, 120], yellow), 'four players, Enter on the focused button');
+  const cells = [0, 21, 42, 63];
+  for (let n = 0; n < 4; n++) {
+    await p.click(cellcentre(cells[n]));
+    check(await p.shows(ballpixel(cells[n]), players[n]), `cell ${cells[n]} at scale 2`);
+  }
+  // Two quick presses on neighbouring device pixels either side of the edge between cells 2
+  // and 3: logical (136, 21) and (137, 21) once rounded.
+  await p.click([136, 20.5]);
+  await p.click([136.5, 20.5]);
+  check(await p.shows(ballpixel(2), blue) && await p.shows(ballpixel(3), red), 'two quick presses, two moves');
+  const shot = PNG.sync.read(await page.screenshot({ type: 'png' }));
+  const [left, top] = await p.origin();
+  let inked = 0, detailed = 0;
+  for (let y = 2 * top + 20; y < 2 * top + 780; y += 2)
+    for (let x = 2 * left + 20; x < 2 * left + 340; x += 2) {
+      const at = (dx, dy) => { const i = ((y + dy) * shot.width + x + dx) * 4; return shot.data[i] << 16 | shot.data[i + 1] << 8 | shot.data[i + 2]; };
+      const a = at(0, 0), b = at(1, 0), c = at(0, 1), d = at(1, 1);
+      if (a === 0xffffff && b === a && c === a && d === a) continue;
+      inked++;
+      if (!(a === b && b === c && c === d)) detailed++;
+    }
+  check(detailed * 5 > inked, `drawn at the device's resolution: ${detailed} of ${inked} inked blocks show detail`);
+  await page.close();
+}
+
+async function touch(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = new Player(page, 1);
+  await p.tap([90, 216]);
+  check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players');
+  await p.tap(cellcentre(5));
+  check(await p.shows(ballpixel(5), blue), 'a tap claims a cell');
+  await p.tap(cellcentre(6));
+  check(await p.shows(ballpixel(6), red), 'the next tap, the next player');
+  await page.close();
+}
+
+if (!folder || !fs.existsSync(`${folder}/index.html`)) {
+  console.error('usage: node tests/web/e2e.mjs BUILD_WEB_DIR (with index.html built)');
+  process.exit(2);
+}
+skip();
+const server = await serve(folder);
+let browser;
+try {
+  browser = await launch();
+  await twoGames(browser, server.url);
+  await doubleScale(browser, server.url);
+  await touch(browser, server.url);
+} catch (error) {
+  check(false, `the run: ${error.stack || error}`);
+} finally {
+  if (browser) await browser.close();
+  server.close();
+}
+console.log(`Totals: ${failures ? 'failed' : 'passed'} (${failures} failures)`);
+process.exit(failures ? 1 : 0);

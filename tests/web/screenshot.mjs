@@ -1,0 +1,28 @@
+// The page's picture beside the desktop's: four players some moves into a game, the same moves
+// as packaging/screenshot, the game area alone. Usage: node tests/web/screenshot.mjs BUILD_WEB_DIR OUT.png
+import fs from 'node:fs';
+import { serve, launch, skip } from './harness.mjs';
+
+const [folder, output] = process.argv.slice(2);
+skip();
+const server = await serve(folder);
+const browser = await launch();
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
+  await page.goto(server.url);
+  const area = await page.waitForSelector('.korvelle-form:not([hidden])');
+  const box = await area.boundingBox();
+  const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
+  await click(290, 216); // "4 Players?"
+  for (const cell of [0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 21, 42, 63, 38, 26, 47, 52, 17, 33, 30, 56]) {
+    const level = Math.floor(cell / 16), row = Math.floor(cell / 4) % 4, col = cell % 4;
+    await click(75 + 25 * col - 15 * row, 20 + 20 * row + 100 * level);
+  }
+  await new Promise((r) => setTimeout(r, 300));
+  fs.writeFileSync(output, await area.screenshot({ type: 'png' }));
+  console.log(`wrote ${output}`);
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,23 @@
+#include "toolkit/application.h"
+
+#include <emscripten.h>
+
+namespace tk {
+
+struct Application::Impl {};
+
+Application::Application(int argc, char** argv, const std::string& id)
+{
+    (void)argc, (void)argv, (void)id; // the page is the program's place and name
+}
+
+Application::~Application() = default;
+
+int Application::Run()
+{
+    // The page's own event loop runs from here on; main's frame does not come back.
+    emscripten_exit_with_live_runtime();
+    return 0;
+}
+
+} // namespace tk

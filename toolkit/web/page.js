@@ -1,0 +1,221 @@
+// The page's side of the web platform: the game area (a canvas, with labels and buttons as
+// DOM elements over it), the question dialog and the ended page. Windows and controls are
+// numbered by the C++ side, which calls in here and is called back through its exports.
+Module.korvelle = (() => {
+  const windows = new Map();
+  const controls = new Map();
+  const font = '"DejaVu Sans", "Segoe UI", "Helvetica Neue", Helvetica, Arial, sans-serif';
+  const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
+  // As much darker as the desktop buttons' bevel: each channel times 100/160.
+  const darker = (c) => css(((c & 255) * 100 / 160) | ((((c >> 8) & 255) * 100 / 160) << 8) |
+                            ((((c >> 16) & 255) * 100 / 160) << 16));
+  let busy = false; // a press is waiting for the answer to a question
+  let ended = false;
+
+  const style = document.createElement('style');
+  style.textContent = `
+    .korvelle-form { position: relative; overflow: hidden; touch-action: none; user-select: none;
+                     -webkit-user-select: none; -webkit-touch-callout: none; }
+    .korvelle-form canvas { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
+    .korvelle-text { position: absolute; box-sizing: border-box; margin: 0; padding: 0;
+                     border: 1px solid #000; color: #000; white-space: nowrap; overflow: hidden;
+                     display: flex; align-items: center; justify-content: center; font-family: ${font}; }
+    div.korvelle-text { pointer-events: none; }
+    button.korvelle-text { box-shadow: inset 1px 1px #fff, inset -1px -1px var(--dark); cursor: default; }
+    button.korvelle-text:active { box-shadow: inset 1px 1px var(--dark), inset -1px -1px #fff; padding: 1px 0 0 1px; }
+    button.korvelle-text:focus { outline: none; }
+    button.korvelle-text:focus-visible { outline: 1px dotted #000; outline-offset: -5px; }
+    .korvelle-question { font-family: ${font}; font-size: 15px; min-width: 260px; padding: 0;
+                         border: 1px solid #000; }
+    .korvelle-question::backdrop { background: transparent; } /* the board stays in view, as on the desktop */
+    .korvelle-question h1 { font-size: 15px; font-weight: normal; margin: 0; padding: 6px 12px;
+                            background: #e8e8e8; border-bottom: 1px solid #aaa; }
+    .korvelle-question p { white-space: pre-line; margin: 16px 12px; }
+    .korvelle-question div { display: flex; justify-content: flex-end; gap: 8px; padding: 0 12px 12px; }
+    .korvelle-question button { font: inherit; min-width: 80px; }
+    .korvelle-ended { font-family: ${font}; font-size: 16px; }`;
+  document.head.append(style);
+
+  const root = () => document.getElementById('korvelle') || document.body;
+  const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
+
+  function fit(win) { // the canvas's backing store in device pixels
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio === win.ratio) return false;
+    win.ratio = ratio;
+    win.canvas.width = Math.round(win.width * ratio);
+    win.canvas.height = Math.round(win.height * ratio);
+    return true;
+  }
+  window.addEventListener('resize', () => {
+    for (const id of windows.keys()) Module._korvelle_repaint(id);
+  });
+
+  return {
+    makeWindow(id, title, width, height, back) {
+      document.title = title;
+      const area = document.createElement('div');
+      area.className = 'korvelle-form';
+      area.style.width = `${width}px`;
+      area.style.height = `${height}px`;
+      area.style.background = css(back);
+      area.hidden = true;
+      const canvas = document.createElement('canvas');
+      area.append(canvas);
+      root().append(area);
+      const win = { area, canvas, context: canvas.getContext('2d'), width, height, back, ratio: 0 };
+      windows.set(id, win);
+      fit(win);
+      // Any press on the board, from any pointer: a mouse button, a finger, a pen. Its default
+      // would move the focus to the page, away from a question opened by the press.
+      canvas.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        if (busy || ended) return;
+        const box = canvas.getBoundingClientRect();
+        // Whole logical pixels, rounded, as on the desktop: a place means the same cell.
+        const x = Math.floor(event.clientX - box.left + 0.5);
+        const y = Math.floor(event.clientY - box.top + 0.5);
+        const button = { 0: 1, 1: 4, 2: 2 }[event.button] || 0;
+        const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+        busy = true;
+        call('korvelle_press', ['number', 'number', 'number', 'number', 'number'], [id, button, shift, x, y])
+          .finally(() => { busy = false; });
+      });
+      canvas.addEventListener('mousedown', (event) => event.preventDefault());
+      area.addEventListener('contextmenu', (event) => event.preventDefault());
+    },
+    dropWindow(id) {
+      const win = windows.get(id);
+      if (win) win.area.remove();
+      windows.delete(id);
+    },
+    showWindow(id, shown) {
+      const win = windows.get(id);
+      win.area.hidden = !shown;
+      if (shown) { // the keyboard starts on the first button, as on the desktop
+        const first = win.area.querySelector('button:not([style*="hidden"])');
+        if (first) first.focus({ preventScroll: true, focusVisible: false });
+      }
+    },
+    beginPaint(id, left, top, right, bottom) {
+      const win = windows.get(id);
+      const resized = fit(win);
+      const g = win.context;
+      g.save();
+      g.setTransform(win.ratio, 0, 0, win.ratio, 0, 0);
+      if (!resized) {
+        g.beginPath();
+        g.rect(left, top, right - left, bottom - top);
+        g.clip();
+      }
+      g.fillStyle = css(win.back);
+      g.fillRect(0, 0, win.width, win.height);
+      return resized ? 1 : 0;
+    },
+    endPaint(id) {
+      windows.get(id).context.restore();
+      if (!performance.getEntriesByName('korvelle-first-paint').length) performance.mark('korvelle-first-paint');
+    },
+    ellipse(id, left, top, width, height, fill, outline) {
+      // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
+      const g = windows.get(id).context;
+      g.beginPath();
+      g.ellipse(left + width / 2, top + height / 2, (width - 1) / 2, (height - 1) / 2, 0, 0, 2 * Math.PI);
+      g.fillStyle = css(fill);
+      g.fill();
+      g.lineWidth = 1;
+      g.strokeStyle = css(outline);
+      g.stroke();
+    },
+    line(id, x1, y1, x2, y2, color) {
+      // A whole number of device pixels wide, snapped to cover whole device pixels.
+      const win = windows.get(id);
+      const g = win.context;
+      const width = Math.max(1, Math.round(win.ratio));
+      const snap = (v) => (Math.round((v + 0.5) * win.ratio - width / 2) + width / 2) / win.ratio;
+      g.beginPath();
+      g.moveTo(snap(x1), snap(y1));
+      g.lineTo(snap(x2), snap(y2));
+      g.lineWidth = width / win.ratio;
+      g.lineCap = 'square';
+      g.strokeStyle = css(color);
+      g.stroke();
+    },
+    makeText(window, id, isButton, pixels) {
+      const element = document.createElement(isButton ? 'button' : 'div');
+      element.className = 'korvelle-text';
+      element.style.fontSize = `${pixels}px`;
+      if (isButton) {
+        element.type = 'button';
+        element.addEventListener('click', () => {
+          if (!busy && !ended) call('korvelle_click', ['number'], [id]);
+        });
+      } else {
+        element.setAttribute('aria-live', 'polite'); // scores and turns are read out as they change
+      }
+      windows.get(window).area.append(element);
+      controls.set(id, element);
+    },
+    dropText(id) {
+      const element = controls.get(id);
+      if (element) element.remove();
+      controls.delete(id);
+    },
+    placeText(id, left, top, width, height) {
+      Object.assign(controls.get(id).style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+    },
+    captionText(id, text) { controls.get(id).textContent = text; },
+    colourText(id, color) {
+      const element = controls.get(id);
+      element.style.background = css(color);
+      element.style.setProperty('--dark', darker(color));
+    },
+    showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
+    ask(prompt, title) {
+      return new Promise((resolve) => {
+        const dialog = document.createElement('dialog');
+        dialog.className = 'korvelle-question';
+        const heading = document.createElement('h1');
+        heading.textContent = title;
+        heading.id = 'korvelle-question-title';
+        dialog.setAttribute('aria-labelledby', heading.id);
+        const text = document.createElement('p');
+        text.textContent = prompt.replace(/\r\n?/g, '\n'); // a lone carriage return breaks the line
+        const yes = document.createElement('button');
+        yes.textContent = 'Yes';
+        const no = document.createElement('button');
+        no.textContent = 'No';
+        const buttons = document.createElement('div');
+        buttons.append(yes, no);
+        dialog.append(heading, text, buttons);
+        const answer = (value) => {
+          document.removeEventListener('keydown', onKey, true);
+          dialog.close();
+          dialog.remove();
+          resolve(value);
+        };
+        // Enter answers Yes wherever the focus is, unless it is on No; Escape answers No.
+        const onKey = (event) => {
+          if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(6); }
+          if (event.key === 'Escape') { event.preventDefault(); answer(7); }
+        };
+        yes.addEventListener('click', () => answer(6));
+        no.addEventListener('click', () => answer(7));
+        dialog.addEventListener('cancel', (event) => { event.preventDefault(); answer(7); });
+        document.addEventListener('keydown', onKey, true);
+        document.body.append(dialog);
+        dialog.showModal();
+        yes.focus();
+      });
+    },
+    end() {
+      ended = true;
+      const line = document.createElement('p');
+      line.className = 'korvelle-ended';
+      line.textContent = 'The game has ended. Reload the page to start it again.';
+      root().replaceChildren(line);
+      windows.clear();
+      controls.clear();
+    },
+  };
+})();

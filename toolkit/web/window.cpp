@@ -1,0 +1,197 @@
+#include "toolkit/web/web.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace tk {
+
+namespace web {
+
+namespace {
+
+// The page's drawing calls, in logical pixels; page.js scales them to the canvas.
+EM_JS(void, makeArea, (int id, const char* title, int width, int height, int back), {
+    Module.korvelle.makeWindow(id, UTF8ToString(title), width, height, back);
+});
+EM_JS(void, dropArea, (int id), { Module.korvelle.dropWindow(id); });
+EM_JS(void, showArea, (int id, int shown), { Module.korvelle.showWindow(id, shown); });
+EM_JS(int, beginPaint, (int id, int left, int top, int right, int bottom), {
+    return Module.korvelle.beginPaint(id, left, top, right, bottom);
+});
+EM_JS(void, endPaint, (int id), { Module.korvelle.endPaint(id); });
+EM_JS(void, drawEllipse, (int id, float left, float top, float width, float height, int fill, int outline), {
+    Module.korvelle.ellipse(id, left, top, width, height, fill, outline);
+});
+EM_JS(void, drawLine, (int id, float x1, float y1, float x2, float y2, int color), {
+    Module.korvelle.line(id, x1, y1, x2, y2, color);
+});
+EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
+EM_JS(void, endPage, (), { Module.korvelle.end(); });
+
+class Canvas final : public platform::Canvas {
+public:
+    explicit Canvas(int id) : id_(id) {}
+    void ellipse(float left, float top, float width, float height, Color fill, Color outline) override
+    {
+        drawEllipse(id_, left, top, width, height, fill, outline);
+    }
+    void line(float x1, float y1, float x2, float y2, Color color) override { drawLine(id_, x1, y1, x2, y2, color); }
+
+private:
+    int id_;
+};
+
+class Window;
+std::map<int, Window*> windows;
+int nextId = 1;
+
+class Window final : public platform::Window {
+public:
+    Window(const FormDesign& design, platform::WindowEvents& events)
+        : events_(events), id_(nextId++), width_(design.ClientWidth), height_(design.ClientHeight)
+    {
+        makeArea(id_, design.Caption.c_str(), width_, height_, design.BackColor);
+        windows[id_] = this;
+        invalidate({0, 0, width_, height_});
+    }
+
+    ~Window() override
+    {
+        windows.erase(id_);
+        dropArea(id_);
+    }
+
+    void show() override { showArea(id_, 1); }
+    void hide() override { showArea(id_, 0); }
+
+    void invalidate(const platform::Bounds& area) override
+    {
+        const platform::Bounds clipped{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width_),
+                                       std::min(area.bottom, height_)};
+        if (clipped.left >= clipped.right || clipped.top >= clipped.bottom)
+            return;
+        dirty_ = dirty_.right > dirty_.left
+                     ? platform::Bounds{std::min(dirty_.left, clipped.left), std::min(dirty_.top, clipped.top),
+                                        std::max(dirty_.right, clipped.right), std::max(dirty_.bottom, clipped.bottom)}
+                     : clipped;
+        if (!framePending_) {
+            framePending_ = true;
+            emscripten_request_animation_frame(frame, reinterpret_cast<void*>(static_cast<intptr_t>(id_)));
+        }
+    }
+
+    int id() const { return id_; }
+    platform::WindowEvents& events() const { return events_; }
+
+private:
+    // One repaint per frame, of the union of what changed since the last.
+    static EM_BOOL frame(double, void* data)
+    {
+        const auto found = windows.find(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+        if (found == windows.end())
+            return EM_FALSE;
+        Window& self = *found->second;
+        self.framePending_ = false;
+        platform::Bounds dirty = std::exchange(self.dirty_, {});
+        // A new device pixel ratio (zoom, another screen) resized the canvas: all of it.
+        if (beginPaint(self.id_, dirty.left, dirty.top, dirty.right, dirty.bottom))
+            dirty = {0, 0, self.width_, self.height_};
+        Canvas canvas(self.id_);
+        self.events_.paint(canvas, dirty);
+        endPaint(self.id_);
+        return EM_FALSE;
+    }
+
+    platform::WindowEvents& events_;
+    int id_, width_, height_;
+    platform::Bounds dirty_{};
+    bool framePending_ = false;
+};
+
+// ---- Deferred tasks
+
+struct Deferred {
+    int nesting;
+    std::function<void()> task;
+};
+std::deque<Deferred> deferred;
+int nesting = 0;
+bool ended = false;
+
+} // namespace
+
+int idOf(platform::Window& window) { return static_cast<Window&>(window).id(); }
+
+void enterModal() { ++nesting; }
+
+void leaveModal()
+{
+    --nesting;
+    if (!deferred.empty())
+        runSoon();
+}
+
+} // namespace web
+
+namespace platform {
+
+std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events)
+{
+    return std::make_unique<web::Window>(design, events);
+}
+
+void later(std::function<void()> task)
+{
+    web::deferred.push_back({web::nesting, std::move(task)});
+    web::runSoon();
+}
+
+void quit(int)
+{
+    // A page cannot close itself: the game area gives way to a line that says so.
+    web::ended = true;
+    web::endPage();
+}
+
+} // namespace platform
+
+} // namespace tk
+
+// ---- Calls from the page
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void korvelle_press(int window, int button, int shift, float x, float y)
+{
+    const auto found = tk::web::windows.find(window);
+    if (found == tk::web::windows.end() || tk::web::ended)
+        return;
+    found->second->events().mouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
+{
+    const auto found = tk::web::windows.find(window);
+    if (found != tk::web::windows.end())
+        found->second->invalidate({0, 0, 1 << 16, 1 << 16});
+}
+
+EMSCRIPTEN_KEEPALIVE void korvelle_later()
+{
+    using namespace tk::web;
+    std::deque<Deferred> waiting;
+    while (!deferred.empty()) {
+        Deferred next = std::move(deferred.front());
+        deferred.pop_front();
+        if (next.nesting >= nesting)
+            next.task();
+        else
+            waiting.push_back(std::move(next)); // asked outside the question now open
+    }
+    deferred = std::move(waiting);
+}
+}
