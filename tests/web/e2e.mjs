@@ -164,6 +164,7 @@ async function doubleScale(browser, url) {
   await page.close();
 }
 
+// A whole game by finger on a touch screen, answered with Escape.
 async function touch(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
@@ -171,11 +172,20 @@ async function touch(browser, url) {
   await page.waitForSelector('.korvelle-form:not([hidden])');
   const p = new Player(page, 1);
   await p.tap([90, 216]);
-  check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players');
-  await p.tap(cellcentre(5));
-  check(await p.shows(ballpixel(5), blue), 'a tap claims a cell');
-  await p.tap(cellcentre(6));
-  check(await p.shows(ballpixel(6), red), 'the next tap, the next player');
+  if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players')) return;
+  for (let cell = 0; cell < 64; cell++) {
+    await p.tap(cellcentre(cell));
+    if (!(await p.shows(ballpixel(cell), players[cell % 2]))) return check(false, `a tap claims cell ${cell}`);
+  }
+  check(true, 'taps claim all 64 cells in turn');
+  const menus = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    return !canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }));
+  });
+  check(menus, 'the board keeps the context menu closed');
+  await page.waitForSelector('dialog[open]');
+  await page.keyboard.press('Escape'); // No
+  check(await page.waitForSelector('.korvelle-ended', { timeout: 5000 }).catch(() => null) !== null, 'Escape answers No');
   await page.close();
 }
 

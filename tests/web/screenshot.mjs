@@ -1,15 +1,16 @@
 // The page's picture beside the desktop's: four players some moves into a game, the same moves
-// as packaging/screenshot, the game area alone. Usage: node tests/web/screenshot.mjs BUILD_WEB_DIR OUT.png
+// as packaging/screenshot, the game area alone, at a device pixel ratio (1 unless given).
+// Usage: node tests/web/screenshot.mjs BUILD_WEB_DIR OUT.png [RATIO]
 import fs from 'node:fs';
 import { serve, launch, skip } from './harness.mjs';
 
-const [folder, output] = process.argv.slice(2);
+const [folder, output, ratio] = process.argv.slice(2);
 skip();
 const server = await serve(folder);
 const browser = await launch();
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: Number(ratio || 1) });
   await page.goto(server.url);
   const area = await page.waitForSelector('.korvelle-form:not([hidden])');
   const box = await area.boundingBox();
