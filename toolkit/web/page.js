@@ -208,14 +208,20 @@ Module.korvelle = (() => {
         yes.focus();
       });
     },
-    end() {
+    end(text = 'The game has ended. Reload the page to start it again.') {
       ended = true;
       const line = document.createElement('p');
       line.className = 'korvelle-ended';
-      line.textContent = 'The game has ended. Reload the page to start it again.';
+      line.textContent = text;
       root().replaceChildren(line);
       windows.clear();
       controls.clear();
     },
   };
 })();
+
+// The program's one-line reports (a misuse of the toolkit ends it) show on the page too.
+Module.printErr = (text) => {
+  console.error(text);
+  if (text.startsWith('korvelle: ')) Module.korvelle.end(text);
+};

@@ -107,12 +107,12 @@ private:
             c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
             c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-            c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
+            c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
             c.lpszClassName = formClass;
             return RegisterClassExW(&c) != 0;
         }();
         if (!registered)
-            detail::misuse("the window class " + std::string("KorvelleForm") + " could not be registered");
+            detail::misuse("the window class KorvelleForm could not be registered");
     }
 
     SIZE outerSize() const
