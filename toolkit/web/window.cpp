@@ -1,3 +1,4 @@
+#include "toolkit/later_queue.h"
 #include "toolkit/web/web.h"
 
 #include <emscripten.h>
@@ -5,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <utility>
 
@@ -114,28 +114,16 @@ private:
     bool framePending_ = false;
 };
 
-// ---- Deferred tasks
-
-struct Deferred {
-    int nesting;
-    std::function<void()> task;
-};
-std::deque<Deferred> deferred;
-int nesting = 0;
+detail::LaterQueue deferred(runSoon);
 bool ended = false;
 
 } // namespace
 
 int idOf(platform::Window& window) { return static_cast<Window&>(window).id(); }
 
-void enterModal() { ++nesting; }
+void enterModal() { deferred.enterModal(); }
 
-void leaveModal()
-{
-    --nesting;
-    if (!deferred.empty())
-        runSoon();
-}
+void leaveModal() { deferred.leaveModal(); }
 
 } // namespace web
 
@@ -146,11 +134,7 @@ std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& event
     return std::make_unique<web::Window>(design, events);
 }
 
-void later(std::function<void()> task)
-{
-    web::deferred.push_back({web::nesting, std::move(task)});
-    web::runSoon();
-}
+void later(std::function<void()> task) { web::deferred.add(std::move(task)); }
 
 void quit(int)
 {
@@ -182,18 +166,5 @@ EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
         found->second->invalidate({0, 0, 1 << 16, 1 << 16});
 }
 
-EMSCRIPTEN_KEEPALIVE void korvelle_later()
-{
-    using namespace tk::web;
-    std::deque<Deferred> waiting;
-    while (!deferred.empty()) {
-        Deferred next = std::move(deferred.front());
-        deferred.pop_front();
-        if (next.nesting >= nesting)
-            next.task();
-        else
-            waiting.push_back(std::move(next)); // asked outside the question now open
-    }
-    deferred = std::move(waiting);
-}
+EMSCRIPTEN_KEEPALIVE void korvelle_later() { tk::web::deferred.runReady(); }
 }

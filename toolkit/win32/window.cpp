@@ -1,8 +1,8 @@
+#include "toolkit/later_queue.h"
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 namespace tk {
 
@@ -244,29 +244,8 @@ private:
 // ---- Deferred tasks, run from a message-only window's posted message.
 
 constexpr UINT runDeferred = WM_APP + 1;
-struct Deferred {
-    int nesting;
-    std::function<void()> task;
-};
-std::deque<Deferred> deferred;
-int nesting = 0;
 
-LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
-{
-    if (message != runDeferred)
-        return DefWindowProcW(hwnd, message, w, l);
-    std::deque<Deferred> waiting;
-    while (!deferred.empty()) {
-        Deferred next = std::move(deferred.front());
-        deferred.pop_front();
-        if (next.nesting >= nesting)
-            next.task();
-        else
-            waiting.push_back(std::move(next)); // asked outside the modal loop now running
-    }
-    deferred = std::move(waiting);
-    return 0;
-}
+LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
 
 HWND runner()
 {
@@ -280,6 +259,16 @@ HWND runner()
         return CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, c.hInstance, nullptr);
     }();
     return window;
+}
+
+detail::LaterQueue deferred([] { PostMessageW(runner(), runDeferred, 0, 0); });
+
+LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
+{
+    if (message != runDeferred)
+        return DefWindowProcW(hwnd, message, w, l);
+    deferred.runReady();
+    return 0;
 }
 
 } // namespace
@@ -304,14 +293,9 @@ bool isForm(HWND window)
     return window && GetClassNameW(window, name, 32) && std::wstring(name) == formClass;
 }
 
-void enterModal() { ++nesting; }
+void enterModal() { deferred.enterModal(); }
 
-void leaveModal()
-{
-    --nesting;
-    if (!deferred.empty())
-        PostMessageW(runner(), runDeferred, 0, 0);
-}
+void leaveModal() { deferred.leaveModal(); }
 
 } // namespace win32
 
@@ -322,11 +306,7 @@ std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& event
     return std::make_unique<win32::Window>(design, events);
 }
 
-void later(std::function<void()> task)
-{
-    win32::deferred.push_back({win32::nesting, std::move(task)});
-    PostMessageW(win32::runner(), win32::runDeferred, 0, 0);
-}
+void later(std::function<void()> task) { win32::deferred.add(std::move(task)); }
 
 void quit(int status)
 {
