@@ -4,8 +4,8 @@
 
 namespace tk {
 
-// The toolkit for one program run: opens the display, then runs events until End or until
-// the last window is closed.
+// The toolkit for one program run: opens the display, then runs events until End (on the
+// desktop also when its last window is closed; in a browser the page runs them from then on).
 class Application {
 public:
     // Ends the program with a one-line message when there is no display to open. The id
