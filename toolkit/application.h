@@ -4,8 +4,8 @@
 
 namespace tk {
 
-// The toolkit for one program run: opens the display, then runs events until End (on the
-// desktop also when its last window is closed; in a browser the page runs them from then on).
+// The toolkit for one program run: opens the display, then runs events until End (in a
+// browser, Run hands them to the page for good).
 class Application {
 public:
     // Ends the program with a one-line message when there is no display to open. The id

@@ -118,7 +118,7 @@ struct TextControlDesign {
     Color BackColor = RGB(255, 255, 255);
     std::string Caption;
     bool Visible = false;
-    int FontPixels = 0; // 0: the toolkit's default font, DejaVu Sans at this size:
+    int FontPixels = 0; // 0: the toolkit's default sans-serif (DejaVu Sans on Linux) at this size:
     static constexpr int defaultFontPixels = 13;
 };
 
