@@ -5,6 +5,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,19 @@
 namespace tk::platform {
 
 using detail::Bounds;
+
+// A one-pixel line on a device of this scale, in device pixels: a whole number of them wide,
+// its middle snapped so that it covers whole device pixels. At a scale of 1.25 or 1.5 a line
+// at a pixel's middle would be smeared grey over two or three device pixels.
+struct DeviceLine {
+    double x1, y1, x2, y2, width;
+};
+inline DeviceLine snapLine(float x1, float y1, float x2, float y2, double scale)
+{
+    const double width = std::max(1.0, std::round(scale));
+    const auto snap = [&](float v) { return std::round((v + 0.5) * scale - width / 2) + width / 2; };
+    return {snap(x1), snap(y1), snap(x2), snap(y2), width};
+}
 
 // Paints for a window's paint event.
 class Canvas {

@@ -67,14 +67,10 @@ public:
 
     void line(float x1, float y1, float x2, float y2, Color color) override
     {
-        // A whole number of device pixels wide, its middle snapped so that it covers whole
-        // device pixels: at a scale of 1.25 or 1.5 a one-pixel line at a pixel's middle would
-        // be smeared grey over two or three device pixels.
         const qreal scale = qt_.device()->devicePixelRatioF();
-        const qreal width = std::max<qreal>(1, std::round(scale));
-        const auto snap = [&](float v) { return (std::round((v + 0.5) * scale - width / 2) + width / 2) / scale; };
-        qt_.setPen(QPen(toQColor(color), width / scale, Qt::SolidLine, Qt::SquareCap));
-        qt_.drawLine(QPointF(snap(x1), snap(y1)), QPointF(snap(x2), snap(y2)));
+        const platform::DeviceLine pixels = platform::snapLine(x1, y1, x2, y2, scale);
+        qt_.setPen(QPen(toQColor(color), pixels.width / scale, Qt::SolidLine, Qt::SquareCap));
+        qt_.drawLine(QPointF(pixels.x1 / scale, pixels.y1 / scale), QPointF(pixels.x2 / scale, pixels.y2 / scale));
     }
 
 private:

@@ -93,7 +93,7 @@ Module.korvelle = (() => {
       const win = windows.get(id);
       win.area.hidden = !shown;
       if (shown) { // the keyboard starts on the first button, as on the desktop
-        const first = win.area.querySelector('button:not([style*="hidden"])');
+        const first = [...win.area.querySelectorAll('button')].find((b) => b.style.visibility !== 'hidden');
         if (first) first.focus({ preventScroll: true, focusVisible: false });
       }
     },

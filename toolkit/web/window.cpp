@@ -115,7 +115,6 @@ private:
 };
 
 detail::LaterQueue deferred(runSoon);
-bool ended = false;
 
 } // namespace
 
@@ -139,7 +138,6 @@ void later(std::function<void()> task) { web::deferred.add(std::move(task)); }
 void quit(int)
 {
     // A page cannot close itself: the game area gives way to a line that says so.
-    web::ended = true;
     web::endPage();
 }
 
@@ -154,7 +152,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void korvelle_press(int window, int button, int shift, float x, float y)
 {
     const auto found = tk::web::windows.find(window);
-    if (found == tk::web::windows.end() || tk::web::ended)
+    if (found == tk::web::windows.end())
         return;
     found->second->events().mouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
 }

@@ -34,16 +34,12 @@ public:
 
     void line(float x1, float y1, float x2, float y2, Color color) override
     {
-        // A whole number of device pixels wide, its middle snapped so that it covers whole
-        // device pixels at fractional scales too.
-        const double width = std::max(1.0, std::round(scale_));
-        const auto snap = [&](float v) {
-            return static_cast<Gdiplus::REAL>(std::round((v + 0.5) * scale_ - width / 2) + width / 2);
-        };
-        Gdiplus::Pen pen(toGdiplus(color), static_cast<Gdiplus::REAL>(width));
+        const platform::DeviceLine pixels = platform::snapLine(x1, y1, x2, y2, scale_);
+        const auto real = [](double v) { return static_cast<Gdiplus::REAL>(v); };
+        Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
         pen.SetStartCap(Gdiplus::LineCapSquare);
         pen.SetEndCap(Gdiplus::LineCapSquare);
-        g_.DrawLine(&pen, snap(x1), snap(y1), snap(x2), snap(y2));
+        g_.DrawLine(&pen, real(pixels.x1), real(pixels.y1), real(pixels.x2), real(pixels.y2));
     }
 
 private:
