@@ -32,8 +32,10 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name)
     return found;
 }
 
-// What a window manager sends when its close button is pressed: WM_DELETE_WINDOW.
-void closeThroughTheWindowSystem(const QString& window)
+// What a window manager sends when its close button is pressed: WM_DELETE_WINDOW. The send is
+// checked, a round trip, before the connection closes: a busy X server that sees the hang-up
+// before it has read the request drops the request with the connection.
+bool closeThroughTheWindowSystem(const QString& window)
 {
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     xcb_client_message_event_t message{};
@@ -43,9 +45,12 @@ void closeThroughTheWindowSystem(const QString& window)
     message.type = atom(x, "WM_PROTOCOLS");
     message.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(x);
+    xcb_generic_error_t* error = xcb_request_check(
+        x, xcb_send_event_checked(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message)));
+    const bool sent = !xcb_connection_has_error(x) && !error && message.type != XCB_ATOM_NONE;
+    std::free(error);
     xcb_disconnect(x);
+    return sent;
 }
 
 } // namespace
@@ -64,6 +69,13 @@ class EndToEndTest : public QObject {
         game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         game.start(command.takeFirst(), command);
         QVERIFY(game.waitForStarted());
+    }
+    void endTheGame()
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
     }
     QString mainWindow;
     QPoint origin; // of the main window's client area on the screen
@@ -125,6 +137,13 @@ class EndToEndTest : public QObject {
         return {};
     }
 
+    // The cases after the first go on with the game it started, while it still runs.
+    void continueTheGame()
+    {
+        if (game.state() != QProcess::Running)
+            QSKIP("the game ended with an earlier failure");
+    }
+
     void answer(const QString& key)
     {
         const QString box = questionBox();
@@ -153,6 +172,7 @@ private slots:
 
     void twoPlayerGameThenYes()
     {
+        continueTheGame();
         click({90, 216}); // "2 Players?"
         QVERIFY2(shows(turnLabel, RGB(128, 255, 255)), qPrintable(describe(turnLabel)));
         QVERIFY(shows({190, 24}, rules::playercolor(0)));  // "Blue: 0"
@@ -181,6 +201,7 @@ private slots:
 
     void threePlayerGameThenNo()
     {
+        continueTheGame();
         // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
         xdotool({"windowfocus", "--sync", mainWindow});
         xdotool({"key", "--clearmodifiers", "Tab", "space"});
@@ -191,7 +212,7 @@ private slots:
         // The question is modal: closing the main window meanwhile is refused, and the
         // question stays open, answerable.
         const QString box = questionBox();
-        closeThroughTheWindowSystem(mainWindow);
+        QVERIFY(closeThroughTheWindowSystem(mainWindow));
         QTest::qWait(500);
         QCOMPARE(game.state(), QProcess::Running);
         QStringList open = korvelleWindows(), expected{mainWindow, box};
@@ -200,7 +221,7 @@ private slots:
         if (underWine)
             answer("n"); // Windows' Yes/No box has no close button: its No is N
         else
-            closeThroughTheWindowSystem(box); // closing the question answers No
+            QVERIFY(closeThroughTheWindowSystem(box)); // closing the question answers No
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
@@ -269,19 +290,20 @@ private slots:
             }
         QVERIFY2(detailed * 5 > inked, qPrintable(QStringLiteral("%1 of %2 inked blocks show detail").arg(detailed).arg(inked)));
 
-        closeThroughTheWindowSystem(mainWindow); // mid-game: ends the program at once
+        QVERIFY(closeThroughTheWindowSystem(mainWindow)); // mid-game: ends the program at once
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
     }
 
-    void cleanupTestCase()
+    // A failed case ends its game, so that the next one starts clean and reports only its own.
+    void cleanup()
     {
-        if (game.state() != QProcess::NotRunning) {
-            game.kill();
-            game.waitForFinished();
-        }
+        if (QTest::currentTestFailed())
+            endTheGame();
     }
+
+    void cleanupTestCase() { endTheGame(); }
 };
 
 QTEST_MAIN(EndToEndTest)
