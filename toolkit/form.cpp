@@ -3,20 +3,11 @@
 #include "toolkit/form_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace tk {
 
 namespace detail {
-
-void misuse(const std::string& what)
-{
-    std::fprintf(stderr, "korvelle: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::_Exit(3);
-}
 
 bool intersects(const Bounds& a, const Bounds& b)
 {

@@ -87,4 +87,8 @@ bool askYesNo(const std::string& prompt, const std::string& title);
 // Hides every window and makes the event loop return with this status.
 void quit(int status);
 
+// Shows the one line of a report that ends the program where the platform's players look, and
+// returns once it has been seen; the line is on the standard error stream already.
+void showFatal(const std::string& line);
+
 } // namespace tk::platform

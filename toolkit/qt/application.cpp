@@ -1,4 +1,6 @@
 #include "toolkit/application.h"
+#include "toolkit/fatal.h"
+#include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -7,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -18,9 +19,7 @@ namespace {
 
 [[noreturn]] void cannotStart(const QString& why)
 {
-    std::fprintf(stderr, "korvelle: cannot start: %s\n", why.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1); // at once: Qt's clean-up would print after the one line
+    detail::fatal(detail::startFailure, "cannot start: " + why.section(QLatin1Char('\n'), 0, 0).toStdString());
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -89,5 +88,8 @@ int Application::Run()
     });
     return QApplication::exec();
 }
+
+// A Linux program's reports go to the standard error stream, where they are already.
+void platform::showFatal(const std::string&) {}
 
 } // namespace tk

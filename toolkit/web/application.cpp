@@ -1,4 +1,5 @@
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 
 #include <emscripten.h>
 
@@ -19,5 +20,12 @@ int Application::Run()
     emscripten_exit_with_live_runtime();
     return 0;
 }
+
+namespace {
+EM_JS(void, endWith, (const char* line), { Module.korvelle.end(UTF8ToString(line)); });
+} // namespace
+
+// The game area gives way to the line, where the player looks.
+void platform::showFatal(const std::string& line) { endWith(line.c_str()); }
 
 } // namespace tk

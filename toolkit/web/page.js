@@ -219,9 +219,3 @@ Module.korvelle = (() => {
     },
   };
 })();
-
-// The program's one-line reports (a misuse of the toolkit ends it) show on the page too.
-Module.printErr = (text) => {
-  console.error(text);
-  if (text.startsWith('korvelle: ')) Module.korvelle.end(text);
-};

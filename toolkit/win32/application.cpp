@@ -1,6 +1,6 @@
 #include "toolkit/application.h"
+#include "toolkit/fatal.h"
 #include "toolkit/win32/win32.h"
-
 
 namespace tk {
 
@@ -15,7 +15,7 @@ Application::Application(int argc, char** argv, const std::string& id) : impl_(s
     InitCommonControlsEx(&controls);
     const Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&impl_->gdiplus, &input, nullptr) != Gdiplus::Ok)
-        detail::misuse("GDI+ could not start");
+        detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
     if (!id.empty())
         SetCurrentProcessExplicitAppUserModelID(win32::widen(id).c_str()); // groups its taskbar buttons
 }
@@ -34,6 +34,24 @@ int Application::Run()
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// A Windows program started from Explorer has no console: the report shows in a box too. The box
+// runs on a thread of its own, so that its message loop sends nothing to the program's windows,
+// whose state is what failed.
+void platform::showFatal(const std::string& line)
+{
+    static std::wstring text, title;
+    text = win32::widen(line);
+    title = win32::widen(detail::programTitle);
+    const HANDLE box = CreateThread(nullptr, 0, [](void*) -> DWORD {
+        MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
+        return 0;
+    }, nullptr, 0, nullptr);
+    if (box) {
+        WaitForSingleObject(box, INFINITE);
+        CloseHandle(box);
+    }
 }
 
 } // namespace tk
