@@ -79,7 +79,7 @@ private slots:
         QVERIFY(form.Loaded());
         QVERIFY(tk::native(form) != oldWindow);
         QVERIFY(oldWindow && !oldWindow->isVisible()); // hidden now, deleted from the event loop
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(); // the event loop's turn, where the toolkit's deferred tasks run
         QVERIFY(!oldWindow);
 
         QVERIFY(!form.boardready());

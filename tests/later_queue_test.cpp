@@ -1,4 +1,4 @@
-// The deferred tasks of the Win32 and web platforms: a task asked for in an event waits while
+// The toolkit's deferred tasks: a task asked for in an event waits while
 // a question is open inside that event, and runs once the question is answered.
 #include "toolkit/later_queue.h"
 

@@ -1,6 +1,7 @@
 // The board as built by loadballs and loadlines: places, visibility, stacking and pixels.
 #include "support.h"
 
+#include "toolkit/access.h"
 #include "toolkit/form_window.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ private slots:
                 for (int L = 0; L < 4; ++L)
                     expected.push_back(&form.Ball(16 * L + 4 * r + c));
         expected.insert(expected.end(), {&form.Depth(0), &form.Depth(1)});
-        const auto& stack = form.window()->stack();
+        const auto& stack = tk::detail::Access::window(form)->stack();
         QCOMPARE(std::vector<const tk::Drawn*>(stack.begin(), stack.end()), expected);
     }
 
@@ -125,7 +126,7 @@ private slots:
             form.Ball(cell).BackColor(rules::playercolor((board::colof(cell) + 2 * board::rowof(cell)) % 4));
         }
         const QImage image = support::grab(form);
-        const auto& stack = form.window()->stack();
+        const auto& stack = tk::detail::Access::window(form)->stack();
         const auto above = [&](const tk::Drawn* a, const tk::Drawn* b) {
             return std::find(stack.begin(), stack.end(), a) > std::find(stack.begin(), stack.end(), b);
         };

@@ -1,6 +1,7 @@
 // Setting up a game: the buttons at start, and what a click on each of them builds.
 #include "support.h"
 
+#include "toolkit/access.h"
 #include "toolkit/form_window.h"
 
 #include <QAbstractButton>
@@ -46,7 +47,7 @@ private slots:
             QCOMPARE(support::pixel(image, row.left + 76, 228), row.face);
         }
         QCOMPARE(support::pixel(image, 140, 215), RGB(255, 255, 255)); // inside the design's place, between buttons
-        for (const tk::Drawn* drawn : form.window()->stack())
+        for (const tk::Drawn* drawn : tk::detail::Access::window(form)->stack())
             QVERIFY(!drawn->Visible());
         QCOMPARE(form.turn, 0);
     }
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(support::pixel(image, 190, 280), RGB(128, 255, 255)); // the design's colour
         QCOMPARE(form.Ball.Count(), 64);
         int linesShown = 0, ballsShown = 0;
-        for (const tk::Drawn* drawn : form.window()->stack())
+        for (const tk::Drawn* drawn : tk::detail::Access::window(form)->stack())
             (dynamic_cast<const tk::Shape*>(drawn) ? ballsShown : linesShown) += drawn->Visible();
         QCOMPARE(ballsShown, 0);
         QCOMPARE(linesShown, 44);

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/controls.h"
+#include "toolkit/fatal.h"
 #include "toolkit/form.h"
 
 #include <functional>

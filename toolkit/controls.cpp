@@ -1,4 +1,6 @@
 #include "toolkit/controls.h"
+#include "toolkit/access.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/form_window.h"
 #include "toolkit/platform.h"
 
@@ -73,7 +75,9 @@ Bounds Shape::bounds() const
 
 void Shape::paint(platform::Canvas& canvas) const
 {
-    canvas.ellipse(now_.Left, now_.Top, now_.Width, now_.Height, now_.BackColor, now_.BorderColor);
+    const double scale = canvas.scale();
+    canvas.ellipse(detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale), scale, now_.BackColor,
+                   now_.BorderColor); // an outline one logical pixel wide
 }
 
 // ---- Line
@@ -92,18 +96,22 @@ Bounds Line::bounds() const
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
-void Line::paint(platform::Canvas& canvas) const { canvas.line(now_.X1, now_.Y1, now_.X2, now_.Y2, now_.BorderColor); }
+void Line::paint(platform::Canvas& canvas) const
+{
+    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()), now_.BorderColor);
+}
 
 // ---- Labels and buttons
 
 TextControl::TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design)
-    : now_(design),
-      native_(platform::makeText(window.native(), button ? platform::TextKind::button : platform::TextKind::label,
-                                 design))
+    : window_(window), now_(design),
+      native_(platform::makeText(
+          window.native(), {button ? platform::TextKind::button : platform::TextKind::label,
+                            design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels}))
 {
     native_->place(whole(design.Left), whole(design.Top), whole(design.Width), whole(design.Height));
     native_->caption(design.Caption);
-    native_->backColor(design.BackColor);
+    native_->backColor(design.BackColor, detail::bevelShade(design.BackColor));
     native_->visible(design.Visible);
 }
 
@@ -140,13 +148,19 @@ void TextControl::BackColor(Color color)
     if (color == now_.BackColor)
         return;
     now_.BackColor = color;
-    native_->backColor(color);
+    native_->backColor(color, detail::bevelShade(color));
 }
 
 Label::Label(detail::FormWindow& window, const Design& design) : TextControl(window, false, design) {}
 
 CommandButton::CommandButton(detail::FormWindow& window, const Design& design) : TextControl(window, true, design) {}
 
-void CommandButton::OnClick(std::function<void()> handler) { native().onClick(std::move(handler)); }
+void CommandButton::OnClick(std::function<void()> handler)
+{
+    detail::Access::text(*this).onClick([&window = detail::Access::window(*this), handler = std::move(handler)] {
+        if (window.takesInput())
+            handler();
+    });
+}
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/color.h"
+#include "toolkit/plain.h"
 
 #include <functional>
 #include <memory>
@@ -9,9 +10,8 @@ namespace tk {
 
 namespace detail {
 class FormWindow;
-struct Bounds {
-    int left, top, right, bottom; // right and bottom are exclusive
-};
+struct Access;
+using platform::Bounds;
 } // namespace detail
 namespace platform {
 class Canvas;
@@ -142,14 +142,14 @@ public:
     Color BackColor() const { return now_.BackColor; }
     void BackColor(Color color);
 
-    platform::Text& native() const { return *native_; }
-
 protected:
     TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design);
 
 private:
+    detail::FormWindow& window_;
     TextControlDesign now_;
     std::unique_ptr<platform::Text> native_;
+    friend struct detail::Access;
 };
 
 // A text label: opaque back colour, centred text, a single-line border.
@@ -159,7 +159,8 @@ public:
     Label(detail::FormWindow& window, const Design& design);
 };
 
-// A push button in graphical style: its face is painted in its back colour.
+// A push button in graphical style: its face is painted in its back colour. A click reaches
+// its handler as a press reaches the form: while the form is loaded and the program runs.
 class CommandButton final : public TextControl {
 public:
     using Design = TextControlDesign;

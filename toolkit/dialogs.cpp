@@ -1,4 +1,5 @@
 #include "toolkit/dialogs.h"
+#include "toolkit/later_queue.h"
 #include "toolkit/platform.h"
 
 namespace tk {
@@ -7,6 +8,23 @@ namespace {
 MsgBoxAnswerer answerer;
 std::function<void()> endHandler;
 bool ended = false;
+
+// A carriage return, alone or before a line feed, breaks the line, as the program means: some
+// message boxes would show a lone one as a blank.
+std::string withLineBreaks(const std::string& text)
+{
+    std::string broken;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            broken += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            broken += text[i];
+        }
+    }
+    return broken;
+}
 } // namespace
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title)
@@ -14,7 +32,10 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title)
     (void)buttons; // the program asks only Yes/No questions
     if (answerer)
         return answerer(prompt, buttons, title);
-    return platform::askYesNo(prompt, title) ? vbYes : vbNo;
+    detail::deferred().enterModal();
+    const bool yes = platform::askYesNo(withLineBreaks(prompt), title);
+    detail::deferred().leaveModal();
+    return yes ? vbYes : vbNo;
 }
 
 void End()

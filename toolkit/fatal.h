@@ -13,4 +13,7 @@ enum FatalStatus { startFailure = 1, misuseFailure = 3 };
 // Reports "korvelle: what" and exits with the status at once, running no clean-up.
 [[noreturn]] void fatal(FatalStatus status, const std::string& what);
 
+// Ends the program on a misuse of the toolkit, with one line naming what was misused.
+[[noreturn]] void misuse(const std::string& what);
+
 } // namespace tk::detail

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/form_window.h"
+#include "toolkit/later_queue.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +16,8 @@ bool intersects(const Bounds& a, const Bounds& b)
 }
 
 FormWindow::FormWindow(Form& form, const FormDesign& design)
-    : form_(&form), native_(platform::makeWindow(design, *this))
+    : form_(&form),
+      native_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor}, *this))
 {
 }
 
@@ -44,7 +46,7 @@ void FormWindow::retire()
     form_ = nullptr;
     stack_.clear();
     native_->hide();
-    platform::later([this] { delete this; });
+    later([this] { delete this; });
 }
 
 void FormWindow::paint(platform::Canvas& canvas, const Bounds& dirty)
@@ -54,9 +56,11 @@ void FormWindow::paint(platform::Canvas& canvas, const Bounds& dirty)
             element->paint(canvas);
 }
 
+bool FormWindow::takesInput() const { return form_ && !Ended(); }
+
 void FormWindow::mouseDown(std::int16_t button, std::int16_t shift, float x, float y)
 {
-    if (form_ && !Ended())
+    if (takesInput())
         form_->Form_MouseDown(button, shift, x, y);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/color.h"
+#include "toolkit/plain.h"
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@ namespace tk {
 
 namespace detail {
 class FormWindow;
+struct Access;
 
 // A control of a form's design: built each time the form loads, dropped when it unloads.
 class Designed {
@@ -17,9 +18,6 @@ public:
     virtual void build(FormWindow& window) = 0;
     virtual void drop() = 0;
 };
-
-// Ends the program on a misuse of the toolkit, with one line naming what was misused.
-[[noreturn]] void misuse(const std::string& what);
 } // namespace detail
 
 struct FormDesign {
@@ -27,10 +25,6 @@ struct FormDesign {
     int ClientWidth = 0, ClientHeight = 0;
     Color BackColor = RGB(255, 255, 255);
 };
-
-// Mouse buttons and modifier keys as MouseDown reports them.
-enum : std::int16_t { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum : std::int16_t { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // A top-level window built from its design. Show loads it (design-time controls, then
 // Form_Load) and shows it; Unload closes it with every control, created ones included.
@@ -51,8 +45,6 @@ public:
         (void)Button, (void)Shift, (void)X, (void)Y;
     }
 
-    detail::FormWindow* window() const { return window_; }
-
     // Controls declared as members of a form register themselves here, in design order.
     void adopt(detail::Designed& control) { controls_.push_back(&control); }
 
@@ -60,6 +52,7 @@ private:
     FormDesign design_;
     std::vector<detail::Designed*> controls_;
     detail::FormWindow* window_ = nullptr;
+    friend struct detail::Access;
 };
 
 } // namespace tk

@@ -24,6 +24,8 @@ public:
     const std::vector<Drawn*>& stack() const { return stack_; }
 
     void update(const Bounds& area) { native_->invalidate(area); }
+    // Input reaches the form only while it is loaded here and the program has not ended.
+    bool takesInput() const;
     void show() { native_->show(); }
     platform::Window& native() const { return *native_; }
 

@@ -1,4 +1,5 @@
 #include "toolkit/later_queue.h"
+#include "toolkit/platform.h"
 
 #include <utility>
 
@@ -29,5 +30,13 @@ void LaterQueue::leaveModal()
     if (!tasks_.empty())
         wake_();
 }
+
+LaterQueue& deferred()
+{
+    static LaterQueue queue([] { platform::post([] { deferred().runReady(); }); });
+    return queue;
+}
+
+void later(std::function<void()> task) { deferred().add(std::move(task)); }
 
 } // namespace tk::detail

@@ -1,6 +1,7 @@
 #pragma once
-// For platforms whose questions run inside an event (a modal loop, an awaited dialog): tasks
-// asked for by platform::later wait until control is back in the loop that asked for them.
+// Tasks for later: a task asked for in an event runs once control is back in the event loop,
+// and one asked for before a question, whose loop runs inside an event, waits until the
+// question is answered. A task may destroy the window whose event asked for it.
 #include <functional>
 #include <vector>
 
@@ -27,5 +28,10 @@ private:
     std::vector<Task> tasks_;
     int nesting_ = 0;
 };
+
+// The program's queue, woken through the platform's event loop; questions bracket themselves in
+// its enterModal and leaveModal.
+LaterQueue& deferred();
+void later(std::function<void()> task);
 
 } // namespace tk::detail

@@ -1,12 +1,10 @@
 #pragma once
 // What a platform gives the toolkit's core. Each platform is one folder that implements this
-// and nothing else (qt/, win32/); the core and everything above it see only these types.
-// Positions and sizes are in logical pixels: scaling to the device is the platform's job.
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
+// and nothing else (qt/, win32/, web/); the core and everything above it see only these types.
+// Places are in logical pixels, but for the canvas, which draws in device pixels what the core
+// has placed there: scaling a window, its controls and its input is the platform's job.
+#include "toolkit/plain.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,29 +12,23 @@
 
 namespace tk::platform {
 
-using detail::Bounds;
-
-// A one-pixel line on a device of this scale, in device pixels: a whole number of them wide,
-// its middle snapped so that it covers whole device pixels. At a scale of 1.25 or 1.5 a line
-// at a pixel's middle would be smeared grey over two or three device pixels.
+// A box in device pixels whose edges pass through the middle of an ellipse's outline.
+struct DeviceBox {
+    double left, top, width, height;
+};
+// A line in device pixels, through the middle of its width, with square ends.
 struct DeviceLine {
     double x1, y1, x2, y2, width;
 };
-inline DeviceLine snapLine(float x1, float y1, float x2, float y2, double scale)
-{
-    const double width = std::max(1.0, std::round(scale));
-    const auto snap = [&](float v) { return std::round((v + 0.5) * scale - width / 2) + width / 2; };
-    return {snap(x1), snap(y1), snap(x2), snap(y2), width};
-}
 
 // Paints for a window's paint event.
 class Canvas {
 public:
-    // An ellipse inscribed in the box, filled, outlined one pixel wide on the box's first and
-    // last pixels, antialiased.
-    virtual void ellipse(float left, float top, float width, float height, Color fill, Color outline) = 0;
-    // A solid line one pixel wide through the pixels of both end points.
-    virtual void line(float x1, float y1, float x2, float y2, Color color) = 0;
+    // Device pixels per logical pixel where this canvas paints.
+    virtual double scale() const = 0;
+    // An ellipse inscribed in the box, filled, outlined pen wide, antialiased.
+    virtual void ellipse(const DeviceBox& box, double pen, Color fill, Color outline) = 0;
+    virtual void line(const DeviceLine& line, Color color) = 0;
 
 protected:
     ~Canvas() = default;
@@ -61,7 +53,7 @@ public:
     virtual void hide() = 0;
     virtual void invalidate(const Bounds& area) = 0;
 };
-std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events);
+std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events);
 
 // A label or a push button, a real control of its window.
 class Text {
@@ -69,19 +61,19 @@ public:
     virtual ~Text() = default; // hides the control; a platform may free it later
     virtual void place(int left, int top, int width, int height) = 0;
     virtual void caption(const std::string& text) = 0;
-    virtual void backColor(Color color) = 0;
+    // A button's bevel is light on its upper and left edges and shade on the others.
+    virtual void backColor(Color back, Color shade) = 0;
     virtual void visible(bool shown) = 0;
     virtual void onClick(std::function<void()> handler) = 0; // buttons only
 };
-enum class TextKind { label, button };
-// The font is the design's FontPixels, or the toolkit's default size.
-std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design);
+std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec);
 
-// Runs a task once control is back in the event loop that runs now, never in a loop nested
-// inside the current event: the task may destroy the window whose event is running.
-void later(std::function<void()> task);
+// Calls run once, soon, from the event loop (or from a question's loop nested in an event),
+// never from inside the call that posts it.
+void post(std::function<void()> run);
 
-// A modal question with Yes and No, owned by the program's window; true for Yes.
+// A modal question with Yes and No, owned by the program's window; true for Yes. Its lines
+// are broken by "\n".
 bool askYesNo(const std::string& prompt, const std::string& title);
 
 // Hides every window and makes the event loop return with this status.

@@ -228,6 +228,13 @@ float floatAt(const uint8_t* data)
 
 const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
 
+// Where retired windows go and the toolkit's deferred tasks run: the event loop's turn.
+void returnToTheEventLoop()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -280,9 +287,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             }
             session.check();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            returnToTheEventLoop();
         }
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    returnToTheEventLoop();
     return 0;
 }

@@ -14,11 +14,7 @@ constexpr int boxMinimumWidth = 260;
 
 bool askYesNo(const std::string& prompt, const std::string& title)
 {
-    // A lone carriage return breaks the line, as the program means, under every style; some
-    // styles would show it as a blank.
-    QString text = QString::fromStdString(prompt);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) // its size is its layout's
         grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());

@@ -1,3 +1,4 @@
+#include "toolkit/access.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/window.h"
 
@@ -15,10 +16,10 @@ namespace {
 
 // A pixel size, not the desktop's font: the captions must fit their fixed boxes whatever
 // font size the desktop asks for.
-QFont fontOf(const TextControlDesign& design)
+QFont fontOf(int pixels)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels);
+    font.setPixelSize(pixels);
     font.setWeight(QFont::Normal);
     return font;
 }
@@ -52,7 +53,7 @@ public:
         label->setAttribute(Qt::WA_TransparentForMouseEvents); // presses belong to the form
     }
     void caption(const std::string& text) override { label_->setText(QString::fromStdString(text)); }
-    void backColor(Color color) override
+    void backColor(Color color, Color) override
     {
         QPalette palette = label_->palette();
         palette.setColor(QPalette::Window, toQColor(color));
@@ -68,7 +69,7 @@ private:
 class FaceButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
-    QColor face;
+    QColor face, shade;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -79,10 +80,10 @@ protected:
         const bool down = isDown();
         qt.setPen(Qt::black);
         qt.drawRect(box.adjusted(0, 0, -1, -1));
-        qt.setPen(down ? face.darker(160) : Qt::white);
+        qt.setPen(down ? shade : Qt::white);
         qt.drawLine(1, 1, box.width() - 3, 1);
         qt.drawLine(1, 1, 1, box.height() - 3);
-        qt.setPen(down ? Qt::white : face.darker(160));
+        qt.setPen(down ? Qt::white : shade);
         qt.drawLine(1, box.height() - 2, box.width() - 2, box.height() - 2);
         qt.drawLine(box.width() - 2, 1, box.width() - 2, box.height() - 2);
         qt.setPen(Qt::black);
@@ -101,9 +102,10 @@ class Button final : public Text {
 public:
     explicit Button(FaceButton* button) : Text(button), button_(button) {}
     void caption(const std::string& text) override { button_->setText(QString::fromStdString(text)); }
-    void backColor(Color color) override
+    void backColor(Color color, Color shade) override
     {
         button_->face = toQColor(color);
+        button_->shade = toQColor(shade);
         button_->update();
     }
     void onClick(std::function<void()> handler) override
@@ -122,20 +124,20 @@ private:
 
 namespace platform {
 
-std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design)
+std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 {
     auto& parent = static_cast<qt::Window&>(window);
     std::unique_ptr<qt::Text> text;
-    if (kind == TextKind::label)
+    if (spec.kind == TextKind::label)
         text = std::make_unique<qt::Label>(new QLabel(&parent));
     else
         text = std::make_unique<qt::Button>(new qt::FaceButton(&parent));
-    text->qt->setFont(qt::fontOf(design));
+    text->qt->setFont(qt::fontOf(spec.fontPixels));
     return text;
 }
 
 } // namespace platform
 
-QWidget* native(const TextControl& control) { return static_cast<qt::Text&>(control.native()).qt.data(); }
+QWidget* native(const TextControl& control) { return static_cast<qt::Text&>(detail::Access::text(control)).qt.data(); }
 
 } // namespace tk

@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/access.h"
 #include "toolkit/form_window.h"
 #include "toolkit/qt/native.h"
 
@@ -57,36 +58,37 @@ class Canvas final : public platform::Canvas {
 public:
     explicit Canvas(QPainter& painter) : qt_(painter) {}
 
-    void ellipse(float left, float top, float width, float height, Color fill, Color outline) override
+    // The painter works in logical pixels and scales them to the device itself.
+    double scale() const override { return scale_; }
+
+    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
     {
-        qt_.setPen(QPen(toQColor(outline), 1));
+        qt_.setPen(QPen(toQColor(outline), pen / scale_));
         qt_.setBrush(toQColor(fill));
-        // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
-        qt_.drawEllipse(QRectF(left + 0.5, top + 0.5, width - 1, height - 1));
+        qt_.drawEllipse(QRectF(box.left / scale_, box.top / scale_, box.width / scale_, box.height / scale_));
     }
 
-    void line(float x1, float y1, float x2, float y2, Color color) override
+    void line(const platform::DeviceLine& pixels, Color color) override
     {
-        const qreal scale = qt_.device()->devicePixelRatioF();
-        const platform::DeviceLine pixels = platform::snapLine(x1, y1, x2, y2, scale);
-        qt_.setPen(QPen(toQColor(color), pixels.width / scale, Qt::SolidLine, Qt::SquareCap));
-        qt_.drawLine(QPointF(pixels.x1 / scale, pixels.y1 / scale), QPointF(pixels.x2 / scale, pixels.y2 / scale));
+        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, Qt::SquareCap));
+        qt_.drawLine(QPointF(pixels.x1 / scale_, pixels.y1 / scale_), QPointF(pixels.x2 / scale_, pixels.y2 / scale_));
     }
 
 private:
     QPainter& qt_;
+    const double scale_ = qt_.device()->devicePixelRatioF();
 };
 
 } // namespace
 
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
-Window::Window(const FormDesign& design, platform::WindowEvents& events) : events_(events)
+Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : events_(events)
 {
-    setWindowTitle(QString::fromStdString(design.Caption));
-    setFixedSize(design.ClientWidth, design.ClientHeight);
+    setWindowTitle(QString::fromStdString(spec.title));
+    setFixedSize(spec.width, spec.height);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(design.BackColor));
+    palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
     setAutoFillBackground(true);
     keepSizeSafe(*this);
@@ -130,18 +132,12 @@ void Window::closeEvent(QCloseEvent* event)
 
 namespace platform {
 
-std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events)
+std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
-    return std::make_unique<qt::Window>(design, events);
+    return std::make_unique<qt::Window>(spec, events);
 }
 
-void later(std::function<void()> task)
-{
-    // Qt's deferred deletion waits for the loop that was running, not a nested one.
-    auto* carrier = new QObject;
-    QObject::connect(carrier, &QObject::destroyed, [task = std::move(task)] { task(); });
-    carrier->deleteLater();
-}
+void post(std::function<void()> run) { QTimer::singleShot(0, qApp, std::move(run)); }
 
 void quit(int status)
 {
@@ -154,7 +150,8 @@ void quit(int status)
 
 QWidget* native(const Form& form)
 {
-    return form.window() ? static_cast<qt::Window*>(&form.window()->native()) : nullptr;
+    const detail::FormWindow* window = detail::Access::window(form);
+    return window ? static_cast<qt::Window*>(&window->native()) : nullptr;
 }
 
 } // namespace tk

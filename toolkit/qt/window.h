@@ -18,7 +18,7 @@ void keepSizeSafe(QWidget& window);
 
 class Window final : public QWidget, public platform::Window {
 public:
-    Window(const FormDesign& design, platform::WindowEvents& events);
+    Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
 
     void show() override { QWidget::show(); }
     void hide() override { QWidget::hide(); }

@@ -6,11 +6,7 @@ Module.korvelle = (() => {
   const controls = new Map();
   const font = '"DejaVu Sans", "Segoe UI", "Helvetica Neue", Helvetica, Arial, sans-serif';
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
-  // As much darker as the desktop buttons' bevel: each channel times 100/160.
-  const darker = (c) => css(((c & 255) * 100 / 160) | ((((c >> 8) & 255) * 100 / 160) << 8) |
-                            ((((c >> 16) & 255) * 100 / 160) << 16));
   let busy = false; // a press is waiting for the answer to a question
-  let ended = false;
 
   const style = document.createElement('style');
   style.textContent = `
@@ -70,7 +66,7 @@ Module.korvelle = (() => {
       // would move the focus to the page, away from a question opened by the press.
       canvas.addEventListener('pointerdown', (event) => {
         event.preventDefault();
-        if (busy || ended) return;
+        if (busy) return;
         const box = canvas.getBoundingClientRect();
         // Whole logical pixels, rounded, as on the desktop: a place means the same cell.
         const x = Math.floor(event.clientX - box.left + 0.5);
@@ -101,42 +97,39 @@ Module.korvelle = (() => {
       const win = windows.get(id);
       const resized = fit(win);
       const g = win.context;
+      const r = win.ratio;
       g.save();
-      g.setTransform(win.ratio, 0, 0, win.ratio, 0, 0);
       if (!resized) {
         g.beginPath();
-        g.rect(left, top, right - left, bottom - top);
+        g.rect(left * r, top * r, (right - left) * r, (bottom - top) * r);
         g.clip();
       }
       g.fillStyle = css(win.back);
-      g.fillRect(0, 0, win.width, win.height);
+      g.fillRect(0, 0, win.canvas.width, win.canvas.height);
       return resized ? 1 : 0;
     },
     endPaint(id) {
       windows.get(id).context.restore();
       if (!performance.getEntriesByName('korvelle-first-paint').length) performance.mark('korvelle-first-paint');
     },
-    ellipse(id, left, top, width, height, fill, outline) {
-      // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
+    ratio(id) { return windows.get(id).ratio; },
+    // The canvas draws in device pixels what the C++ side has placed there.
+    ellipse(id, left, top, width, height, pen, fill, outline) {
       const g = windows.get(id).context;
       g.beginPath();
-      g.ellipse(left + width / 2, top + height / 2, (width - 1) / 2, (height - 1) / 2, 0, 0, 2 * Math.PI);
+      g.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
       g.fillStyle = css(fill);
       g.fill();
-      g.lineWidth = 1;
+      g.lineWidth = pen;
       g.strokeStyle = css(outline);
       g.stroke();
     },
-    line(id, x1, y1, x2, y2, color) {
-      // A whole number of device pixels wide, snapped to cover whole device pixels.
-      const win = windows.get(id);
-      const g = win.context;
-      const width = Math.max(1, Math.round(win.ratio));
-      const snap = (v) => (Math.round((v + 0.5) * win.ratio - width / 2) + width / 2) / win.ratio;
+    line(id, x1, y1, x2, y2, width, color) {
+      const g = windows.get(id).context;
       g.beginPath();
-      g.moveTo(snap(x1), snap(y1));
-      g.lineTo(snap(x2), snap(y2));
-      g.lineWidth = width / win.ratio;
+      g.moveTo(x1, y1);
+      g.lineTo(x2, y2);
+      g.lineWidth = width;
       g.lineCap = 'square';
       g.strokeStyle = css(color);
       g.stroke();
@@ -148,7 +141,7 @@ Module.korvelle = (() => {
       if (isButton) {
         element.type = 'button';
         element.addEventListener('click', () => {
-          if (!busy && !ended) call('korvelle_click', ['number'], [id]);
+          if (!busy) call('korvelle_click', ['number'], [id]);
         });
       } else {
         element.setAttribute('aria-live', 'polite'); // scores and turns are read out as they change
@@ -165,10 +158,10 @@ Module.korvelle = (() => {
       Object.assign(controls.get(id).style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
     },
     captionText(id, text) { controls.get(id).textContent = text; },
-    colourText(id, color) {
+    colourText(id, color, shade) {
       const element = controls.get(id);
       element.style.background = css(color);
-      element.style.setProperty('--dark', darker(color));
+      element.style.setProperty('--dark', css(shade));
     },
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
     ask(prompt, title) {
@@ -180,7 +173,7 @@ Module.korvelle = (() => {
         heading.id = 'korvelle-question-title';
         dialog.setAttribute('aria-labelledby', heading.id);
         const text = document.createElement('p');
-        text.textContent = prompt.replace(/\r\n?/g, '\n'); // a lone carriage return breaks the line
+        text.textContent = prompt;
         const yes = document.createElement('button');
         yes.textContent = 'Yes';
         const no = document.createElement('button');
@@ -209,7 +202,6 @@ Module.korvelle = (() => {
       });
     },
     end(text = 'The game has ended. Reload the page to start it again.') {
-      ended = true;
       const line = document.createElement('p');
       line.className = 'korvelle-ended';
       line.textContent = text;

@@ -14,10 +14,7 @@ EM_ASYNC_JS(int, ask, (const char* prompt, const char* title), {
 
 bool platform::askYesNo(const std::string& prompt, const std::string& title)
 {
-    web::enterModal();
-    const bool yes = ask(prompt.c_str(), title.c_str()) == vbYes;
-    web::leaveModal();
-    return yes;
+    return ask(prompt.c_str(), title.c_str()) == vbYes;
 }
 
 } // namespace tk

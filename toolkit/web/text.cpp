@@ -18,7 +18,7 @@ EM_JS(void, placeControl, (int id, int left, int top, int width, int height), {
     Module.korvelle.placeText(id, left, top, width, height);
 });
 EM_JS(void, captionControl, (int id, const char* text), { Module.korvelle.captionText(id, UTF8ToString(text)); });
-EM_JS(void, colourControl, (int id, int color), { Module.korvelle.colourText(id, color); });
+EM_JS(void, colourControl, (int id, int color, int shade), { Module.korvelle.colourText(id, color, shade); });
 EM_JS(void, showControl, (int id, int shown), { Module.korvelle.showText(id, shown); });
 
 class Text;
@@ -28,10 +28,9 @@ int nextId = 1;
 // A label is a <div>, a push button a <button>: real text, focusable, read by screen readers.
 class Text final : public platform::Text {
 public:
-    Text(platform::Window& window, platform::TextKind kind, const TextControlDesign& design) : id_(nextId++)
+    Text(platform::Window& window, const platform::TextSpec& spec) : id_(nextId++)
     {
-        makeControl(idOf(window), id_, kind == platform::TextKind::button,
-                    design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels);
+        makeControl(idOf(window), id_, spec.kind == platform::TextKind::button, spec.fontPixels);
         texts[id_] = this;
     }
     ~Text() override
@@ -41,7 +40,7 @@ public:
     }
     void place(int left, int top, int width, int height) override { placeControl(id_, left, top, width, height); }
     void caption(const std::string& text) override { captionControl(id_, text.c_str()); }
-    void backColor(Color color) override { colourControl(id_, color); }
+    void backColor(Color color, Color shade) override { colourControl(id_, color, shade); }
     void visible(bool shown) override { showControl(id_, shown); }
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
@@ -64,9 +63,9 @@ private:
 
 namespace platform {
 
-std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design)
+std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 {
-    return std::make_unique<web::Text>(window, kind, design);
+    return std::make_unique<web::Text>(window, spec);
 }
 
 } // namespace platform

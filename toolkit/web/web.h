@@ -7,8 +7,4 @@ namespace tk::web {
 // The page's side of a window: its number in toolkit/web/page.js.
 int idOf(platform::Window& window);
 
-// Deferred tasks must not run while a question is open inside the event that asked for them.
-void enterModal();
-void leaveModal();
-
 } // namespace tk::web

@@ -1,4 +1,3 @@
-#include "toolkit/later_queue.h"
 #include "toolkit/web/web.h"
 
 #include <emscripten.h>
@@ -6,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <map>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace web {
 
 namespace {
 
-// The page's drawing calls, in logical pixels; page.js scales them to the canvas.
+// The page's drawing calls; the canvas is drawn in device pixels, as the core places them.
 EM_JS(void, makeArea, (int id, const char* title, int width, int height, int back), {
     Module.korvelle.makeWindow(id, UTF8ToString(title), width, height, back);
 });
@@ -25,26 +26,28 @@ EM_JS(int, beginPaint, (int id, int left, int top, int right, int bottom), {
     return Module.korvelle.beginPaint(id, left, top, right, bottom);
 });
 EM_JS(void, endPaint, (int id), { Module.korvelle.endPaint(id); });
-EM_JS(void, drawEllipse, (int id, float left, float top, float width, float height, int fill, int outline), {
-    Module.korvelle.ellipse(id, left, top, width, height, fill, outline);
-});
-EM_JS(void, drawLine, (int id, float x1, float y1, float x2, float y2, int color), {
-    Module.korvelle.line(id, x1, y1, x2, y2, color);
+EM_JS(double, deviceRatio, (int id), { return Module.korvelle.ratio(id); });
+EM_JS(void, drawEllipse, (int id, double left, double top, double width, double height, double pen, int fill,
+                          int outline), { Module.korvelle.ellipse(id, left, top, width, height, pen, fill, outline); });
+EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
+    Module.korvelle.line(id, x1, y1, x2, y2, width, color);
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
 EM_JS(void, endPage, (), { Module.korvelle.end(); });
 
 class Canvas final : public platform::Canvas {
 public:
-    explicit Canvas(int id) : id_(id) {}
-    void ellipse(float left, float top, float width, float height, Color fill, Color outline) override
+    explicit Canvas(int id) : id_(id), scale_(deviceRatio(id)) {}
+    double scale() const override { return scale_; }
+    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
     {
-        drawEllipse(id_, left, top, width, height, fill, outline);
+        drawEllipse(id_, box.left, box.top, box.width, box.height, pen, fill, outline);
     }
-    void line(float x1, float y1, float x2, float y2, Color color) override { drawLine(id_, x1, y1, x2, y2, color); }
+    void line(const platform::DeviceLine& l, Color color) override { drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, color); }
 
 private:
     int id_;
+    double scale_;
 };
 
 class Window;
@@ -53,10 +56,10 @@ int nextId = 1;
 
 class Window final : public platform::Window {
 public:
-    Window(const FormDesign& design, platform::WindowEvents& events)
-        : events_(events), id_(nextId++), width_(design.ClientWidth), height_(design.ClientHeight)
+    Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
+        : events_(events), id_(nextId++), width_(spec.width), height_(spec.height)
     {
-        makeArea(id_, design.Caption.c_str(), width_, height_, design.BackColor);
+        makeArea(id_, spec.title.c_str(), width_, height_, spec.back);
         windows[id_] = this;
         invalidate({0, 0, width_, height_});
     }
@@ -114,26 +117,26 @@ private:
     bool framePending_ = false;
 };
 
-detail::LaterQueue deferred(runSoon);
+std::vector<std::function<void()>> posted;
 
 } // namespace
 
 int idOf(platform::Window& window) { return static_cast<Window&>(window).id(); }
 
-void enterModal() { deferred.enterModal(); }
-
-void leaveModal() { deferred.leaveModal(); }
-
 } // namespace web
 
 namespace platform {
 
-std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events)
+std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
-    return std::make_unique<web::Window>(design, events);
+    return std::make_unique<web::Window>(spec, events);
 }
 
-void later(std::function<void()> task) { web::deferred.add(std::move(task)); }
+void post(std::function<void()> run)
+{
+    web::posted.push_back(std::move(run));
+    web::runSoon();
+}
 
 void quit(int)
 {
@@ -164,5 +167,9 @@ EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
         found->second->invalidate({0, 0, 1 << 16, 1 << 16});
 }
 
-EMSCRIPTEN_KEEPALIVE void korvelle_later() { tk::web::deferred.runReady(); }
+EMSCRIPTEN_KEEPALIVE void korvelle_later()
+{
+    for (const auto& run : std::exchange(tk::web::posted, {}))
+        run();
+}
 }

@@ -4,12 +4,9 @@ namespace tk::platform {
 
 bool askYesNo(const std::string& prompt, const std::string& title)
 {
-    // Windows' own box shows a lone carriage return as a line break, as the program means.
     const HWND owner = win32::shownForm();
-    win32::enterModal();
     const int answer = MessageBoxW(owner, win32::widen(prompt).c_str(), win32::widen(title).c_str(),
                                    MB_YESNO | MB_DEFBUTTON1 | (owner ? MB_APPLMODAL : MB_TASKMODAL));
-    win32::leaveModal();
     return answer == IDYES;
 }
 

@@ -1,3 +1,4 @@
+#include "toolkit/later_queue.h"
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
@@ -36,25 +37,19 @@ const wchar_t* captionFace()
     return face;
 }
 
-COLORREF darker(Color c) // as much darker as Qt's QColor::darker(160)
-{
-    return RGB(RedOf(c) * 100 / 160, GreenOf(c) * 100 / 160, BlueOf(c) * 100 / 160);
-}
-
 int nextId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
 
 class Text final : public platform::Text {
 public:
-    Text(HWND parent, platform::TextKind kind, const TextControlDesign& design)
-        : kind_(kind), pixels_(design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels)
+    Text(HWND parent, const platform::TextSpec& spec) : kind_(spec.kind), pixels_(spec.fontPixels)
     {
-        const bool button = kind == platform::TextKind::button;
+        const bool button = kind_ == platform::TextKind::button;
         // A label without SS_NOTIFY lets presses through to the form beneath it.
         const DWORD style = WS_CHILD | (button ? WS_TABSTOP | BS_OWNERDRAW : SS_OWNERDRAW);
         hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
         if (!hwnd_)
-            detail::misuse("a control with the caption " + design.Caption + " could not be made");
+            detail::misuse(std::string("a ") + (button ? "button" : "label") + " could not be made");
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         makeFont();
     }
@@ -65,7 +60,7 @@ public:
         ShowWindow(hwnd_, SW_HIDE);
         // Destroyed from the message loop: the control may go inside one of its own messages.
         // With its form gone first, the handle is already destroyed.
-        platform::later([hwnd = hwnd_] {
+        detail::later([hwnd = hwnd_] {
             if (IsWindow(hwnd))
                 DestroyWindow(hwnd);
         });
@@ -86,9 +81,10 @@ public:
         InvalidateRect(hwnd_, nullptr, FALSE);
     }
 
-    void backColor(Color color) override
+    void backColor(Color color, Color shade) override
     {
         back_ = color;
+        shade_ = shade;
         InvalidateRect(hwnd_, nullptr, FALSE);
     }
 
@@ -128,8 +124,8 @@ public:
             // the other way round while pressed.
             const bool down = item.itemState & ODS_SELECTED;
             const RECT inner = inset(box, line);
-            const COLORREF light = down ? darker(back_) : RGB(255, 255, 255);
-            const COLORREF dark = down ? RGB(255, 255, 255) : darker(back_);
+            const COLORREF light = down ? shade_ : RGB(255, 255, 255);
+            const COLORREF dark = down ? RGB(255, 255, 255) : shade_;
             fill({inner.left, inner.bottom - line, inner.right, inner.bottom}, dark);
             fill({inner.right - line, inner.top, inner.right, inner.bottom}, dark);
             fill({inner.left, inner.top, inner.right - line, inner.top + line}, light);
@@ -164,7 +160,7 @@ private:
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     RECT box_{};
-    Color back_ = RGB(255, 255, 255);
+    Color back_ = RGB(255, 255, 255), shade_ = RGB(0, 0, 0);
     std::function<void()> click_;
 };
 
@@ -197,9 +193,9 @@ void rescaleTexts(HWND form)
 
 namespace platform {
 
-std::unique_ptr<Text> makeText(Window& window, TextKind kind, const TextControlDesign& design)
+std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 {
-    return std::make_unique<win32::Text>(win32::handleOf(window), kind, design);
+    return std::make_unique<win32::Text>(win32::handleOf(window), spec);
 }
 
 } // namespace platform

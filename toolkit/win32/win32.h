@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the Win32 platform's files. Only toolkit/win32/ includes this header.
+#include "toolkit/fatal.h"
 #include "toolkit/platform.h"
 
 #ifndef NOMINMAX
@@ -36,9 +37,5 @@ bool isForm(HWND window);
 void drawText(const DRAWITEMSTRUCT& item);
 void clickText(HWND control);
 void rescaleTexts(HWND form);
-
-// Deferred tasks must not run inside a modal loop nested in the event that asked for them.
-void enterModal();
-void leaveModal();
 
 } // namespace tk::win32

@@ -1,8 +1,10 @@
-#include "toolkit/later_queue.h"
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -21,21 +23,19 @@ class Canvas final : public platform::Canvas {
 public:
     Canvas(Gdiplus::Graphics& graphics, double scale) : g_(graphics), scale_(scale) {}
 
-    void ellipse(float left, float top, float width, float height, Color fill, Color outline) override
+    double scale() const override { return scale_; }
+
+    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
     {
-        // Pixel centres: a box of 25 pixels is outlined on its first and last pixel.
-        const auto s = static_cast<Gdiplus::REAL>(scale_);
-        const Gdiplus::RectF box((left + 0.5f) * s, (top + 0.5f) * s, (width - 1) * s, (height - 1) * s);
+        const Gdiplus::RectF rect(real(box.left), real(box.top), real(box.width), real(box.height));
         Gdiplus::SolidBrush brush(toGdiplus(fill));
-        Gdiplus::Pen pen(toGdiplus(outline), s);
-        g_.FillEllipse(&brush, box);
-        g_.DrawEllipse(&pen, box);
+        Gdiplus::Pen outlinePen(toGdiplus(outline), real(pen));
+        g_.FillEllipse(&brush, rect);
+        g_.DrawEllipse(&outlinePen, rect);
     }
 
-    void line(float x1, float y1, float x2, float y2, Color color) override
+    void line(const platform::DeviceLine& pixels, Color color) override
     {
-        const platform::DeviceLine pixels = platform::snapLine(x1, y1, x2, y2, scale_);
-        const auto real = [](double v) { return static_cast<Gdiplus::REAL>(v); };
         Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
         pen.SetStartCap(Gdiplus::LineCapSquare);
         pen.SetEndCap(Gdiplus::LineCapSquare);
@@ -43,22 +43,23 @@ public:
     }
 
 private:
+    static Gdiplus::REAL real(double v) { return static_cast<Gdiplus::REAL>(v); }
     Gdiplus::Graphics& g_;
     double scale_;
 };
 
 class Window final : public platform::Window {
 public:
-    Window(const FormDesign& design, platform::WindowEvents& events)
-        : events_(events), width_(design.ClientWidth), height_(design.ClientHeight), back_(design.BackColor)
+    Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
+        : events_(events), width_(spec.width), height_(spec.height), back_(spec.back)
     {
         registerClass();
         dpi_ = GetDpiForSystem();
         const SIZE outer = outerSize();
-        hwnd_ = CreateWindowExW(0, formClass, widen(design.Caption).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+        hwnd_ = CreateWindowExW(0, formClass, widen(spec.title).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                 outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
         if (!hwnd_)
-            detail::misuse("the form " + design.Caption + " could not make its window");
+            detail::misuse("the form " + spec.title + " could not make its window");
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -237,9 +238,10 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-// ---- Deferred tasks, run from a message-only window's posted message.
+// ---- Posted calls, run from a message-only window's posted message.
 
-constexpr UINT runDeferred = WM_APP + 1;
+constexpr UINT runPosted = WM_APP + 1;
+std::vector<std::function<void()>> posted;
 
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
 
@@ -257,13 +259,12 @@ HWND runner()
     return window;
 }
 
-detail::LaterQueue deferred([] { PostMessageW(runner(), runDeferred, 0, 0); });
-
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
 {
-    if (message != runDeferred)
+    if (message != runPosted)
         return DefWindowProcW(hwnd, message, w, l);
-    deferred.runReady();
+    for (const auto& run : std::exchange(posted, {}))
+        run();
     return 0;
 }
 
@@ -289,20 +290,20 @@ bool isForm(HWND window)
     return window && GetClassNameW(window, name, 32) && std::wstring(name) == formClass;
 }
 
-void enterModal() { deferred.enterModal(); }
-
-void leaveModal() { deferred.leaveModal(); }
-
 } // namespace win32
 
 namespace platform {
 
-std::unique_ptr<Window> makeWindow(const FormDesign& design, WindowEvents& events)
+std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
-    return std::make_unique<win32::Window>(design, events);
+    return std::make_unique<win32::Window>(spec, events);
 }
 
-void later(std::function<void()> task) { win32::deferred.add(std::move(task)); }
+void post(std::function<void()> run)
+{
+    win32::posted.push_back(std::move(run));
+    PostMessageW(win32::runner(), win32::runPosted, 0, 0);
+}
 
 void quit(int status)
 {

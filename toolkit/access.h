@@ -1,0 +1,15 @@
+#pragma once
+// What lies behind a form and its text controls, for the toolkit itself and for tests: none
+// of it is part of the toolkit's API.
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace tk::detail {
+
+struct Access {
+    static platform::Text& text(const TextControl& control) { return *control.native_; }
+    static FormWindow& window(const TextControl& control) { return control.window_; }
+    static FormWindow* window(const Form& form) { return form.window_; }
+};
+
+} // namespace tk::detail

@@ -1,0 +1,39 @@
+#pragma once
+// The plain values the toolkit's core hands its platform (toolkit/platform.h): places, colours,
+// and what a window or a caption needs. Nothing here knows a control or a form.
+#include "toolkit/color.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+// Mouse buttons and modifier keys as MouseDown reports them.
+enum : std::int16_t { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum : std::int16_t { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+} // namespace tk
+
+namespace tk::platform {
+
+// A rectangle of whole logical pixels; right and bottom are exclusive.
+struct Bounds {
+    int left, top, right, bottom;
+};
+
+// A top-level window: its title, its fixed client size in logical pixels, its back colour.
+struct WindowSpec {
+    std::string title;
+    int width = 0, height = 0;
+    Color back = RGB(255, 255, 255);
+};
+
+enum class TextKind { label, button };
+
+// A label or a push button as the core has resolved it: its kind and its font's pixel size.
+struct TextSpec {
+    TextKind kind = TextKind::label;
+    int fontPixels = 0;
+};
+
+} // namespace tk::platform
