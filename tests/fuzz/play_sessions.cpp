@@ -1,15 +1,11 @@
 // A fuzz target: each input is a session of play sent to a real Form1 through the toolkit —
 // presses anywhere with any button, clicks on the player-count buttons, answers to "Play
 // again?" — checked after every event against a model of the game kept here, apart from the
-// program's own code.
+// program's own code. tests/fuzz/deliver.h says which way the events go.
 #include "board/geometry.h"
+#include "tests/fuzz/deliver.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/qt/native.h"
 #include "window/form1.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <array>
 #include <cmath>
@@ -29,10 +25,18 @@ namespace {
     std::abort();
 }
 
-void expect(bool holds, const std::string& what)
+void expect(bool holds, const char* what)
 {
     if (!holds)
         broken(what);
+}
+
+// For a report that takes words to build: built only when it is needed, since the checks run
+// after every event of every session.
+template <class Describe> void expectThat(bool holds, Describe describe)
+{
+    if (!holds)
+        broken(describe());
 }
 
 const std::array<tk::Color, 4> colours{tk::RGB(127, 255, 255), tk::RGB(255, 127, 127), tk::RGB(127, 255, 127),
@@ -129,13 +133,12 @@ struct Session {
         return "It was a tie.";
     }
 
-    void press(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+    void press(float x, float y, std::int16_t button, std::int16_t shift)
     {
         const Model before = model;
         const int askedBefore = asked;
         const std::optional<int> expected = cellAt(x, y);
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), button, button, keys);
-        QApplication::sendEvent(tk::native(form), &event);
+        deliver::press(form, x, y, button, shift);
 
         if (!model.players) {
             expect(asked == askedBefore, "a press before the board asked a question");
@@ -149,7 +152,7 @@ struct Session {
             expect(expected == last, "the last press claimed another cell");
             model.owner[last] = model.claims++ % model.players;
             const auto score = recount();
-            expect(prompt == result(score) + "\rPlay again?", "the question's text: " + prompt);
+            expectThat(prompt == result(score) + "\rPlay again?", [&] { return "the question's text: " + prompt; });
             if (answer == tk::vbYes) {
                 model = Model();
             } else {
@@ -173,7 +176,7 @@ struct Session {
     {
         if (!form.Loaded() || form.boardready() || !form.Players(players).Visible())
             return; // only buttons that are shown can be clicked
-        static_cast<QAbstractButton*>(tk::native(form.Players(players)))->click();
+        deliver::click(form.Players(players));
         model = Model();
         model.players = players;
     }
@@ -196,9 +199,9 @@ struct Session {
         std::array<int, 4> owned{};
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
-            expect(form.Ball(cell).Visible() == (who >= 0), "cell " + std::to_string(cell) + " claimed wrongly");
+            expectThat(form.Ball(cell).Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
             if (who >= 0) {
-                expect(form.Ball(cell).BackColor() == colours[who], "cell " + std::to_string(cell) + " colour");
+                expectThat(form.Ball(cell).BackColor() == colours[who], [&] { return "cell " + std::to_string(cell) + " colour"; });
                 ++owned[who];
             }
         }
@@ -210,9 +213,9 @@ struct Session {
         const auto score = recount();
         int sum = 0;
         for (int s = 0; s < 4; ++s) {
-            expect(form.score[s] == score[s], "score of " + std::string(names[s]));
-            expect(form.PlayerScore(s).Caption() == std::string(names[s]) + ": " + std::to_string(score[s]),
-                   "caption of " + std::string(names[s]));
+            expectThat(form.score[s] == score[s], [&] { return "score of " + std::string(names[s]); });
+            expectThat(form.PlayerScore(s).Caption() == std::string(names[s]) + ": " + std::to_string(score[s]),
+                       [&] { return "caption of " + std::string(names[s]); });
             sum += form.score[s];
         }
         expect(sum <= 76, "more than 76 lines");
@@ -226,27 +229,15 @@ float floatAt(const uint8_t* data)
     return v;
 }
 
-const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
-
-// Where retired windows go and the toolkit's deferred tasks run: the event loop's turn.
-void returnToTheEventLoop()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// Any button, the back button for every other one.
+const std::int16_t buttons[] = {tk::vbLeftButton, tk::vbRightButton, tk::vbMiddleButton, 0};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "play_sessions";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+    static const bool started = (deliver::start(), true);
+    (void)started;
     static const std::vector<std::array<int, 4>> lines = straightLines();
     if (lines.size() != 76)
         broken("the model's lines");
@@ -257,8 +248,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
         while (at < size && !session.ended) {
             const uint8_t op = next();
-            const Qt::MouseButton button = buttons[op >> 4 & 3];
-            const Qt::KeyboardModifiers keys = Qt::KeyboardModifiers((op >> 6) * Qt::ShiftModifier);
+            const std::int16_t button = buttons[op >> 4 & 3];
+            const std::int16_t keys = op >> 6; // Shift, Ctrl, or both
             switch (op % 5) {
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
@@ -287,9 +278,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             }
             session.check();
-            returnToTheEventLoop();
+            deliver::returnToTheEventLoop();
         }
     }
-    returnToTheEventLoop();
+    deliver::returnToTheEventLoop();
     return 0;
 }

@@ -1,0 +1,124 @@
+// The toolkit's core on the headless platform: what a move asks the window system to redraw
+// and to change, and what it draws, recorded call by call.
+#include "board/geometry.h"
+#include "rules/players.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/headless/headless.h"
+#include "window/form1.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using tk::headless::record;
+
+namespace {
+
+// A ball's box, with the pixel of antialiasing margin on every side.
+tk::platform::Bounds ballArea(int cell)
+{
+    const board::Point box =
+        board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+    return {box.x - 1, box.y - 1, box.x + 25 + 1, box.y + 25 + 1};
+}
+
+bool same(const tk::platform::Bounds& a, const tk::platform::Bounds& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// What the record says was done to one text control.
+std::vector<std::string> callsTo(const tk::TextControl& control)
+{
+    std::vector<std::string> calls;
+    for (const tk::headless::TextCall& call : record().texts)
+        if (call.control == tk::headless::textNumber(control))
+            calls.push_back(call.what);
+    return calls;
+}
+
+void press(const Form1& form, int cell)
+{
+    const board::Point middle = board::cellmiddle(cell);
+    tk::headless::press(form, float(middle.x), float(middle.y));
+}
+
+} // namespace
+
+class HeadlessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A claim redraws the ball's box and nothing else of the board; of the labels, the turn
+    // label changes colour and caption, and a score label only when its count changes.
+    void aClaimRedrawsOnlyWhatChanged()
+    {
+        Form1 form;
+        form.Show();
+        tk::headless::click(form.Players(2));
+        tk::headless::runPosted();
+        for (int cell : {0, 16, 1, 17, 2}) { // Blue 0, 1, 2; Red 16, 17
+            tk::headless::clear();
+            press(form, cell);
+            QVERIFY(!record().invalidated.empty());
+            for (const tk::platform::Bounds& area : record().invalidated)
+                QVERIFY(same(area, ballArea(cell)));
+            QCOMPARE(callsTo(form.Turn()), (std::vector<std::string>{"color", "caption"}));
+            for (int slot = 0; slot < 4; ++slot)
+                QVERIFY(callsTo(form.PlayerScore(slot)).empty());
+        }
+        tk::headless::clear();
+        press(form, 18); // Red: 16, 17, 18
+        press(form, 3);  // Blue completes the top row: one line
+        QVERIFY(std::any_of(record().invalidated.begin(), record().invalidated.end(),
+                            [](const auto& area) { return same(area, ballArea(3)); }));
+        QCOMPARE(callsTo(form.PlayerScore(0)), std::vector<std::string>{"caption"});
+        QVERIFY(callsTo(form.PlayerScore(1)).empty());
+    }
+
+    // Painting what a claim invalidated draws that ball in the mover's colour, in device
+    // pixels at the device's scale, and the lines that cross its box.
+    void aClaimPaintsItsBall_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void aClaimPaintsItsBall()
+    {
+        QFETCH(double, scale);
+        Form1 form;
+        form.Show();
+        tk::headless::click(form.Players(3));
+        tk::headless::paint(form, scale);
+        tk::headless::clear();
+        press(form, 21);
+        tk::headless::paint(form, scale);
+        std::vector<tk::headless::PaintCall> balls;
+        for (const tk::headless::PaintCall& call : record().painted)
+            if (call.kind == tk::headless::PaintCall::ellipse)
+                balls.push_back(call);
+        QCOMPARE(balls.size(), size_t(1));
+        const board::Point box = board::ballbox(1, 1, 1);
+        QCOMPARE(balls.front().fill, rules::playercolor(0));
+        QCOMPARE(balls.front().box.left, (box.x + 0.5) * scale);
+        QCOMPARE(balls.front().box.width, 24 * scale);
+    }
+
+    // Once the program has ended, neither presses nor clicks reach the form.
+    void nothingAfterEnd()
+    {
+        Form1 form;
+        form.Show();
+        tk::End();
+        QCOMPARE(tk::headless::quitStatus(), 0);
+        tk::headless::click(form.Players(4));
+        QCOMPARE(form.numplayers, std::int16_t(0));
+        QVERIFY(!form.boardready());
+    }
+};
+
+QTEST_GUILESS_MAIN(HeadlessTest)
+#include "headless_test.moc"

@@ -1,0 +1,162 @@
+#include "toolkit/headless/headless.h"
+#include "toolkit/access.h"
+#include "toolkit/application.h"
+#include "toolkit/form_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace tk {
+
+namespace headless {
+
+namespace {
+
+Record recorded;
+std::vector<std::function<void()>> posted;
+std::function<bool(const std::string&, const std::string&)> answerer;
+int status = -1;
+int nextText = 1;
+
+class Canvas final : public platform::Canvas {
+public:
+    explicit Canvas(double scale) : scale_(scale) {}
+    double scale() const override { return scale_; }
+    void ellipse(const platform::DeviceBox& box, double, Color fill, Color outline) override
+    {
+        recorded.painted.push_back({PaintCall::ellipse, box, {}, fill, outline});
+    }
+    void line(const platform::DeviceLine& path, Color color) override
+    {
+        recorded.painted.push_back({PaintCall::line, {}, path, color, color});
+    }
+
+private:
+    double scale_;
+};
+
+class Window final : public platform::Window {
+public:
+    explicit Window(platform::WindowEvents& events) : events(events) {}
+    void show() override {}
+    void hide() override {}
+    void invalidate(const platform::Bounds& area) override
+    {
+        recorded.invalidated.push_back(area);
+        dirty = dirty.right > dirty.left ? platform::Bounds{std::min(dirty.left, area.left), std::min(dirty.top, area.top),
+                                                            std::max(dirty.right, area.right),
+                                                            std::max(dirty.bottom, area.bottom)}
+                                         : area;
+    }
+
+    platform::WindowEvents& events;
+    platform::Bounds dirty{};
+};
+
+class Text final : public platform::Text {
+public:
+    Text() : id_(nextText++) {}
+    void place(int, int, int, int) override { note("place"); }
+    void caption(const std::string&) override { note("caption"); }
+    void backColor(Color, Color) override { note("color"); }
+    void visible(bool show) override
+    {
+        shown = show;
+        note(show ? "show" : "hide");
+    }
+    void onClick(std::function<void()> handler) override { clicked = std::move(handler); }
+
+    bool shown = false;
+    std::function<void()> clicked;
+    int number() const { return id_; }
+
+private:
+    void note(const char* what) { recorded.texts.push_back({id_, what}); }
+    int id_;
+};
+
+Window* windowOf(const Form& form)
+{
+    detail::FormWindow* window = detail::Access::window(form);
+    return window ? &static_cast<Window&>(window->native()) : nullptr;
+}
+
+} // namespace
+
+Record& record() { return recorded; }
+void clear() { recorded = {}; }
+
+void press(const Form& form, float x, float y, std::int16_t button, std::int16_t shift)
+{
+    if (Window* window = windowOf(form))
+        window->events.mouseDown(button, shift, x, y);
+}
+
+void close(const Form& form)
+{
+    if (Window* window = windowOf(form))
+        window->events.close();
+}
+
+void paint(const Form& form, double scale)
+{
+    Window* window = windowOf(form);
+    if (!window || window->dirty.right <= window->dirty.left)
+        return;
+    Canvas canvas(scale);
+    window->events.paint(canvas, std::exchange(window->dirty, {}));
+}
+
+void click(const TextControl& button)
+{
+    auto& text = static_cast<Text&>(detail::Access::text(button));
+    if (text.shown && text.clicked) {
+        const std::function<void()> handler = text.clicked; // the handler may drop the button
+        handler();
+    }
+}
+
+int textNumber(const TextControl& control) { return static_cast<Text&>(detail::Access::text(control)).number(); }
+
+void runPosted()
+{
+    while (!posted.empty())
+        for (const auto& run : std::exchange(posted, {}))
+            run();
+}
+
+void answerWith(std::function<bool(const std::string&, const std::string&)> next) { answerer = std::move(next); }
+
+int quitStatus() { return status; }
+
+} // namespace headless
+
+namespace platform {
+
+std::unique_ptr<Window> makeWindow(const WindowSpec&, WindowEvents& events)
+{
+    return std::make_unique<headless::Window>(events);
+}
+
+std::unique_ptr<Text> makeText(Window&, const TextSpec&) { return std::make_unique<headless::Text>(); }
+
+void post(std::function<void()> run) { headless::posted.push_back(std::move(run)); }
+
+bool askYesNo(const std::string& prompt, const std::string& title)
+{
+    return headless::answerer && headless::answerer(prompt, title);
+}
+
+void quit(int status) { headless::status = status; }
+
+void showFatal(const std::string&) {} // the line is on the standard error stream
+
+} // namespace platform
+
+struct Application::Impl {};
+Application::Application(int, char**, const std::string&) {}
+Application::~Application() = default;
+int Application::Run() { return headless::status; }
+
+} // namespace tk

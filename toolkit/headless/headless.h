@@ -1,0 +1,57 @@
+#pragma once
+// The toolkit with no window system, for the core's tests and for fuzzing: it records what
+// would be drawn and shown, delivers presses and clicks, and answers questions from a script.
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/platform.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tk::headless {
+
+// A paint call, in the device pixels the core placed it in.
+struct PaintCall {
+    enum Kind { ellipse, line } kind;
+    platform::DeviceBox box;   // an ellipse's
+    platform::DeviceLine path; // a line's
+    Color fill, outline;       // a line's colour is its outline
+};
+
+// What a text control was told, in order: "place", "caption", "color", "show", "hide".
+struct TextCall {
+    int control; // numbered as made, from 1
+    std::string what;
+};
+
+// Everything that was asked of the window system since the last clear.
+struct Record {
+    std::vector<platform::Bounds> invalidated;
+    std::vector<PaintCall> painted;
+    std::vector<TextCall> texts;
+};
+Record& record();
+void clear();
+
+// The form's window as the window system would deliver to it.
+void press(const Form& form, float x, float y, std::int16_t button = vbLeftButton, std::int16_t shift = 0);
+void close(const Form& form);
+// Paints what has been invalidated since the last paint, at the scale given, as a window
+// system's paint event would; the calls land in the record.
+void paint(const Form& form, double scale = 1);
+
+// A push button clicked; nothing happens for a hidden one, as a person cannot click it.
+void click(const TextControl& button);
+// A text control's number in the record.
+int textNumber(const TextControl& control);
+
+// The event loop's turn: runs what was posted to it.
+void runPosted();
+
+// Who answers questions (empty: No); quit's status, or -1 while the program runs.
+void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
+int quitStatus();
+
+} // namespace tk::headless
