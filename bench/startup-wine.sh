@@ -5,8 +5,8 @@
 # Usage: bench/startup-wine.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[ -n "${KORVELLE_PRIVATE_WINE:-}" ] ||
-    exec env KORVELLE_PRIVATE_WINE=1 "$here/../tests/with-xvfb" --screen 640x480x24 "$here/../tests/with-wine" "$0" "$@"
+source "$here/../tests/private_display.sh"
+under_private_display "$here/../tests/with-xvfb" --screen 640x480x24 "$here/../tests/with-wine" -- "$0" "$@"
 windows=$1 linux=$2
 runs=${3:-15}
 

@@ -3,9 +3,9 @@
 # window with one captioned button, alternately, under a private Xvfb.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
-# Runs itself again inside a private Xvfb, which ends with it on every path.
-[ -n "${KORVELLE_PRIVATE_XVFB:-}" ] ||
-    exec env KORVELLE_PRIVATE_XVFB=1 "$(dirname "$0")/../tests/with-xvfb" --screen 640x480x24 "$0" "$@"
+tests=$(cd "$(dirname "$0")/../tests" && pwd)
+source "$tests/private_display.sh"
+under_private_display "$tests/with-xvfb" --screen 640x480x24 -- "$0" "$@"
 build=$1
 runs=${2:-15}
 
