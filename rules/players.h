@@ -3,6 +3,7 @@
 #include "toolkit/color.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace rules {
@@ -11,18 +12,28 @@ inline constexpr int slotcount = 4;
 
 struct Player {
     tk::Color color;
-    std::string_view name;     // in score captions, "Blue:"
+    std::string_view name;     // "Blue", spoken and in score captions
+    std::string_view initial;  // the mark in a claimed ball
     std::string_view turntext; // on the turn label
     std::string_view wontext;  // in the end-of-game message
 };
 
 inline constexpr std::array<Player, slotcount> players{{
-    {tk::RGB(127, 255, 255), "Blue:", "Blue's Turn", "Blue won."},
-    {tk::RGB(255, 127, 127), "Red:", "Red's Turn", "Red won."},
-    {tk::RGB(127, 255, 127), "Green:", "Green's Turn", "Green won."},
-    {tk::RGB(255, 255, 127), "Yellow:", "Yellow's Turn", "Yellow won."},
+    {tk::RGB(127, 255, 255), "Blue", "B", "Blue's Turn", "Blue won."},
+    {tk::RGB(255, 127, 127), "Red", "R", "Red's Turn", "Red won."},
+    {tk::RGB(127, 255, 127), "Green", "G", "Green's Turn", "Green won."},
+    {tk::RGB(255, 255, 127), "Yellow", "Y", "Yellow's Turn", "Yellow won."},
 }};
 
 constexpr tk::Color playercolor(int slot) { return players[slot].color; }
+
+// The slot whose colour this is, or none.
+constexpr std::optional<int> slotofcolor(tk::Color color)
+{
+    for (int slot = 0; slot < slotcount; ++slot)
+        if (players[slot].color == color)
+            return slot;
+    return std::nullopt;
+}
 
 } // namespace rules

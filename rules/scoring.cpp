@@ -29,7 +29,7 @@ std::array<int, slotcount> countlines(const Balls& Ball)
 
 std::string scorecaption(int slot, int count)
 {
-    return std::string(players[slot].name) + " " + std::to_string(count);
+    return std::string(players[slot].name) + ": " + std::to_string(count);
 }
 
 int claimedcells(const Balls& Ball)

@@ -96,7 +96,8 @@ private slots:
     }
 
     // Back to front: the back edges (entered at the back when made), the grid lines (the last
-    // sent back lowest), the balls in the order made, and the two front edges.
+    // sent back lowest), the balls in the order made, the two front edges, and the keyboard's
+    // cursor over everything.
     void stackingOrder()
     {
         Form1 form;
@@ -109,7 +110,7 @@ private slots:
             for (int r = 0; r < 4; ++r)
                 for (int L = 0; L < 4; ++L)
                     expected.push_back(&form.Ball(16 * L + 4 * r + c));
-        expected.insert(expected.end(), {&form.Depth(0), &form.Depth(1)});
+        expected.insert(expected.end(), {&form.Depth(0), &form.Depth(1), &form.Cursor(), &form.CursorHalo()});
         const auto& stack = tk::detail::Access::window(form)->stack();
         QCOMPARE(std::vector<const tk::Drawn*>(stack.begin(), stack.end()), expected);
     }

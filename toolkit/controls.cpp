@@ -65,19 +65,31 @@ void Shape::Left(float left) { change([&] { now_.Left = left; }); }
 void Shape::Top(float top) { change([&] { now_.Top = top; }); }
 void Shape::BackColor(Color color) { change([&] { now_.BackColor = color; }); }
 
+void Shape::Caption(const std::string& caption)
+{
+    if (caption != caption_)
+        change([&] { caption_ = caption; });
+}
+
 Bounds Shape::bounds() const
 {
-    // One pixel of margin on each side for the antialiased outline.
-    const int left = edge(std::floor(now_.Left)) - 1;
-    const int top = edge(std::floor(now_.Top)) - 1;
-    return {left, top, left + edge(std::ceil(now_.Width)) + 2, top + edge(std::ceil(now_.Height)) + 2};
+    // A margin on each side for the antialiased outline, which is centred on the box's edge pixels.
+    const int margin = 1 + now_.BorderWidth / 2;
+    const int left = edge(std::floor(now_.Left)) - margin;
+    const int top = edge(std::floor(now_.Top)) - margin;
+    return {left, top, left + edge(std::ceil(now_.Width)) + 2 * margin, top + edge(std::ceil(now_.Height)) + 2 * margin};
 }
 
 void Shape::paint(platform::Canvas& canvas) const
 {
+    // A caption's letters stand 14 pixels high in a box of 25, readable at a scale of 1.
+    constexpr double captionShare = 14.0 / 25;
     const double scale = canvas.scale();
-    canvas.ellipse(detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale), scale, now_.BackColor,
-                   now_.BorderColor); // an outline one logical pixel wide
+    const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
+    canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
+                   now_.BorderColor);
+    if (!caption_.empty())
+        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale, WindowText);
 }
 
 // ---- Line

@@ -54,12 +54,15 @@ private:
 
 struct ShapeDesign {
     float Left = 0, Top = 0, Width = 0, Height = 0;
-    Color BackColor = RGB(255, 255, 255); // an opaque fill
+    Color BackColor = RGB(255, 255, 255);
+    int BackStyle = 1; // 1: filled with BackColor; 0: transparent
     Color BorderColor = WindowText;
+    int BorderWidth = 1; // pixels
     bool Visible = false;
 };
 
-// A circle inscribed in its box, with an opaque fill and a one-pixel outline.
+// A circle inscribed in its box, with a fill, an outline and, when it has one, a caption: a
+// letter or two in bold black, centred.
 class Shape final : public Drawn {
 public:
     using Design = ShapeDesign;
@@ -75,12 +78,15 @@ public:
     Color BackColor() const { return now_.BackColor; }
     void BackColor(Color color);
     Color BorderColor() const { return now_.BorderColor; }
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& caption);
 
     detail::Bounds bounds() const override;
     void paint(platform::Canvas& canvas) const override;
 
 private:
     Design now_;
+    std::string caption_;
 };
 
 struct LineDesign {

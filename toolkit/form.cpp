@@ -64,6 +64,18 @@ void FormWindow::mouseDown(std::int16_t button, std::int16_t shift, float x, flo
         form_->Form_MouseDown(button, shift, x, y);
 }
 
+void FormWindow::keyDown(std::int16_t code, std::int16_t shift, bool repeat)
+{
+    if (takesInput())
+        form_->Form_KeyDown(code, shift, repeat);
+}
+
+void FormWindow::keyPress(char32_t character, std::int16_t shift)
+{
+    if (takesInput())
+        form_->Form_KeyPress(character, shift);
+}
+
 void FormWindow::close()
 {
     if (form_)
@@ -71,6 +83,8 @@ void FormWindow::close()
 }
 
 } // namespace detail
+
+bool PrefersMoreContrast() { return platform::prefersMoreContrast(); }
 
 Form::Form(FormDesign design) : design_(std::move(design)) {}
 
@@ -98,6 +112,18 @@ void Form::Unload()
     for (detail::Designed* control : controls_)
         control->drop();
     std::exchange(window_, nullptr)->retire();
+}
+
+void Form::SetFocus()
+{
+    if (window_)
+        window_->native().focus();
+}
+
+void Form::Announce(const std::string& text)
+{
+    if (window_)
+        window_->native().announce(text);
 }
 
 } // namespace tk

@@ -20,6 +20,9 @@ public:
 };
 } // namespace detail
 
+// Whether the player's system asks for more contrast than usual.
+bool PrefersMoreContrast();
+
 struct FormDesign {
     std::string Caption;
     int ClientWidth = 0, ClientHeight = 0;
@@ -38,12 +41,23 @@ public:
     void Show();
     void Unload();
     bool Loaded() const { return window_ != nullptr; }
+    // Takes the keyboard focus from the form's controls, so that keys reach the form itself.
+    void SetFocus();
+    // Tells a screen reader this text, once, without moving the focus.
+    void Announce(const std::string& text);
 
     virtual void Form_Load() {}
     virtual void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
     {
         (void)Button, (void)Shift, (void)X, (void)Y;
     }
+    // A named key (a vbKey code) going down, or repeating while held.
+    virtual void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
+    {
+        (void)KeyCode, (void)Shift, (void)Repeat;
+    }
+    // A character typed, whatever the keyboard's layout.
+    virtual void Form_KeyPress(char32_t Character, std::int16_t Shift) { (void)Character, (void)Shift; }
 
     // Controls declared as members of a form register themselves here, in design order.
     void adopt(detail::Designed& control) { controls_.push_back(&control); }

@@ -36,6 +36,8 @@ public:
 private:
     void paint(platform::Canvas& canvas, const Bounds& dirty) override;
     void mouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
+    void keyDown(std::int16_t code, std::int16_t shift, bool repeat) override;
+    void keyPress(char32_t character, std::int16_t shift) override;
     void close() override;
 
     Form* form_;

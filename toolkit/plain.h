@@ -10,7 +10,18 @@ namespace tk {
 
 // Mouse buttons and modifier keys as MouseDown reports them.
 enum : std::int16_t { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum : std::int16_t { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+enum : std::int16_t { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4, vbMetaMask = 8 };
+// The keys KeyDown names (Windows' virtual-key codes); others reach a form as characters only.
+enum : std::int16_t {
+    vbKeyReturn = 13,
+    vbKeySpace = 32,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+};
 
 } // namespace tk
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tk::platform {
@@ -26,9 +27,13 @@ class Canvas {
 public:
     // Device pixels per logical pixel where this canvas paints.
     virtual double scale() const = 0;
-    // An ellipse inscribed in the box, filled, outlined pen wide, antialiased.
-    virtual void ellipse(const DeviceBox& box, double pen, Color fill, Color outline) = 0;
+    // An ellipse inscribed in the box, outlined pen wide, filled unless no fill is given,
+    // antialiased.
+    virtual void ellipse(const DeviceBox& box, double pen, std::optional<Color> fill, Color outline) = 0;
     virtual void line(const DeviceLine& line, Color color) = 0;
+    // One line of text in the platform's bold sans-serif, this many device pixels high,
+    // centred in the box.
+    virtual void text(const DeviceBox& box, const std::string& text, double pixels, Color color) = 0;
 
 protected:
     ~Canvas() = default;
@@ -39,6 +44,10 @@ class WindowEvents {
 public:
     virtual void paint(Canvas& canvas, const Bounds& dirty) = 0;
     virtual void mouseDown(std::int16_t button, std::int16_t shift, float x, float y) = 0;
+    // A key going down (or repeating) that has a vbKey code; other keys are not reported.
+    virtual void keyDown(std::int16_t code, std::int16_t shift, bool repeat) = 0;
+    // A character typed, with the modifiers held (an Alt or Ctrl chord may still type one).
+    virtual void keyPress(char32_t character, std::int16_t shift) = 0;
     virtual void close() = 0;
 
 protected:
@@ -52,6 +61,10 @@ public:
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual void invalidate(const Bounds& area) = 0;
+    // Takes the keyboard focus from the window's controls, without scrolling anything.
+    virtual void focus() = 0;
+    // Tells assistive technology (a screen reader) this text now, as a polite announcement.
+    virtual void announce(const std::string& text) = 0;
 };
 std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events);
 
@@ -75,6 +88,9 @@ void post(std::function<void()> run);
 // A modal question with Yes and No, owned by the program's window; true for Yes. Its lines
 // are broken by "\n".
 bool askYesNo(const std::string& prompt, const std::string& title);
+
+// Whether the player's system asks for more contrast than usual.
+bool prefersMoreContrast();
 
 // Hides every window and makes the event loop return with this status.
 void quit(int status);

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: its design, the setting up of a game and the moves made with the mouse.
+// The main window: its design, the setting up of a game and the moves made with the mouse or
+// the keyboard.
 #include "rules/game.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
@@ -18,16 +19,29 @@ public:
     tk::ControlArray<tk::Line> Vert;
     tk::ControlArray<tk::Line> Horiz;
     tk::ControlArray<tk::Line> Depth;
+    // The keyboard's cursor: a black ring round a cell's ball, a white one inside it that keeps
+    // it apart from the ball's own outline. Hidden until a key asks for it.
+    tk::Sole<tk::Shape> Cursor;
+    tk::Sole<tk::Shape> CursorHalo;
 
     void Form_Load() override;
     void Players_Click(int Index);
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat) override;
+    void Form_KeyPress(char32_t Character, std::int16_t Shift) override;
 
     void loadballs();
     void loadlines();
     void loadscore();
     void combos();
     void checkend();
+    // A move, by press or key: the cell is claimed for the player to move, unless it is taken.
+    void claim(int cell);
+    void placecursor(int cell);
+    void showmarks(bool shown);
+
+    int cursorcell = 0;
+    bool marksshown = tk::PrefersMoreContrast(); // kept across games, until the program ends
 
     // The board exists once a player count has been chosen in this window.
     bool boardready() const { return Ball.Count() == 64; }

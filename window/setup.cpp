@@ -27,6 +27,10 @@ void Form1::Players_Click(int Index)
     loadlines();
     loadscore();
     Turn().Visible(true);
+    placecursor(0); // each game's cursor starts, hidden, on the first cell
+    Cursor().ZOrder(0);
+    CursorHalo().ZOrder(0);
+    SetFocus(); // the buttons that had it are gone: keys now reach the board
 }
 
 void Form1::loadballs()

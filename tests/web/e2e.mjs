@@ -189,6 +189,100 @@ async function touch(browser, url) {
   await page.close();
 }
 
+// The keys that take the cursor from one cell to the next, in the board's reading order.
+function keysToNext(cell) {
+  if (cell % 4 < 3) return ['ArrowRight'];
+  if (Math.floor(cell / 4) % 4 < 3) return ['ArrowDown', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'];
+  return ['PageDown', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'];
+}
+
+// A pixel of a ball beside its mark, clear of the front edges.
+const sidepixel = (cell) => { const [x, y] = cellcentre(cell); return [x + 8, y - 3]; };
+
+// Dark pixels inside a ball, well clear of its outline: a mark's strokes.
+async function markInk(p, cell) {
+  const [x, y] = cellcentre(cell);
+  let dark = 0;
+  for (let dy = -6; dy <= 4; dy++)
+    for (let dx = -6; dx <= 4; dx++) {
+      const c = await p.colourAt([x - 0.5 + dx, y - 3.5 + dy]);
+      if (c[0] + c[1] + c[2] < 200) dark++;
+    }
+  return dark;
+}
+
+// A whole game with the keyboard alone, at a device pixel ratio of 2, read out as it goes.
+async function keyboardGame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 2 });
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = new Player(page, 2);
+  const spoken = () => page.evaluate(() => document.querySelector('.korvelle-spoken').textContent.trim());
+  const inTree = async (text) => {
+    const found = (node) => (node.name || '').trim() === text || (node.children || []).some(found);
+    return found(await page.accessibility.snapshot({ interestingOnly: false }));
+  };
+  await page.keyboard.press('Enter'); // "2 Players?", focused first
+  if (!check(await p.shows(turnLabel, [128, 255, 255]), 'two players, from the keyboard')) return;
+  check(await page.evaluate(() => document.activeElement.classList.contains('korvelle-form')), 'the game area has the focus');
+  const scrolled = await page.evaluate(() => window.scrollY);
+  await page.keyboard.press('PageDown'); // shows the cursor only
+  check(await spoken() === 'Level 1, row 1, column 1: free' && await inTree('Level 1, row 1, column 1: free'),
+        `the cursor is read out: "${await spoken()}"`);
+  check(await page.evaluate(() => window.scrollY) === scrolled, 'Page Down does not scroll the page');
+  check(await p.shows(ballpixel(0), white), 'the first key claims nothing');
+  await page.keyboard.press('ArrowLeft'); // at the edge: stays, and says so again
+  check(await spoken() === 'Level 1, row 1, column 1: free', 'at the edge the cursor stays and is read again');
+  for (let cell = 0; cell < 64; cell++) {
+    if (cell > 0) for (const key of keysToNext(cell - 1)) await page.keyboard.press(key);
+    const mover = cell % 2, name = ['Blue', 'Red'][mover];
+    const marked = cell === 1 || cell >= 62;
+    if (cell === 62 || cell === 2) await page.keyboard.press('m'); // on for the last move and the next game; off
+    if (cell === 63) {
+      await page.keyboard.down('Enter');
+      await page.keyboard.down('Enter'); // held: repeats
+      await page.keyboard.up('Enter');
+    } else {
+      await page.keyboard.press(cell % 2 ? 'Space' : 'Enter');
+    }
+    if (!check(await p.shows((marked ? sidepixel : ballpixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
+    if (cell === 0) {
+      check(await spoken() === 'Blue takes level 1, row 1, column 1.', `a claim is read out: "${await spoken()}"`);
+      const before = await markInk(p, 0);
+      await page.keyboard.press('m');
+      const marked = await markInk(p, 0);
+      await page.keyboard.press('M');
+      const unmarked = await markInk(p, 0);
+      check(before === 0 && marked > 8 && unmarked === 0, `M shows and hides the marks (${before}, ${marked}, ${unmarked} dark pixels)`);
+      await page.keyboard.press('m'); // shown for the next move
+    }
+    if (cell === 1) check(await markInk(p, 1) > 8, 'a new claim is marked while marks are shown');
+  }
+  const box = await p.question();
+  if (!check(box !== null, 'the question opens after the last key')) return;
+  await new Promise((r) => setTimeout(r, 200));
+  check(await p.question() !== null, 'a held Enter does not answer the question');
+  await page.keyboard.press('Enter'); // Yes
+  if (!(await expectButtons(p))) return;
+  await page.keyboard.press('Enter');
+  if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a new game from the keyboard')) return;
+  await page.keyboard.press('Enter'); // shows the cursor again, on the first cell
+  await page.keyboard.press('Enter');
+  check(await p.shows(sidepixel(0), blue) && await markInk(p, 0) > 8, 'the new game starts on cell 0, marks still shown');
+  await p.click(cellcentre(5));
+  check(await p.shows(sidepixel(5), red), 'the mouse still plays');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Enter'); // shows the cursor, hidden by the press, where it was
+  await page.keyboard.press('Enter'); // on a taken cell: nothing
+  await new Promise((r) => setTimeout(r, 100));
+  check(await p.shows(ballpixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
+  await page.close();
+}
+
 if (!folder || !fs.existsSync(`${folder}/index.html`)) {
   console.error('usage: node tests/web/e2e.mjs BUILD_WEB_DIR (with index.html built)');
   process.exit(2);
@@ -201,6 +295,7 @@ try {
   await twoGames(browser, server.url);
   await doubleScale(browser, server.url);
   await touch(browser, server.url);
+  await keyboardGame(browser, server.url);
 } catch (error) {
   check(false, `the run: ${error.stack || error}`);
 } finally {

@@ -18,18 +18,23 @@ std::vector<std::function<void()>> posted;
 std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
+bool moreContrast = false;
 
 class Canvas final : public platform::Canvas {
 public:
     explicit Canvas(double scale) : scale_(scale) {}
     double scale() const override { return scale_; }
-    void ellipse(const platform::DeviceBox& box, double, Color fill, Color outline) override
+    void ellipse(const platform::DeviceBox& box, double, std::optional<Color> fill, Color outline) override
     {
-        recorded.painted.push_back({PaintCall::ellipse, box, {}, fill, outline});
+        recorded.painted.push_back({PaintCall::ellipse, box, {}, fill, outline, {}});
     }
     void line(const platform::DeviceLine& path, Color color) override
     {
-        recorded.painted.push_back({PaintCall::line, {}, path, color, color});
+        recorded.painted.push_back({PaintCall::line, {}, path, color, color, {}});
+    }
+    void text(const platform::DeviceBox& box, const std::string& letters, double, Color color) override
+    {
+        recorded.painted.push_back({PaintCall::text, box, {}, std::nullopt, color, letters});
     }
 
 private:
@@ -49,6 +54,8 @@ public:
                                                             std::max(dirty.bottom, area.bottom)}
                                          : area;
     }
+    void focus() override { ++recorded.focused; }
+    void announce(const std::string& text) override { recorded.announced.push_back(text); }
 
     platform::WindowEvents& events;
     platform::Bounds dirty{};
@@ -99,6 +106,18 @@ void close(const Form& form)
         window->events.close();
 }
 
+void keyDown(const Form& form, std::int16_t code, std::int16_t shift, bool repeat)
+{
+    if (Window* window = windowOf(form))
+        window->events.keyDown(code, shift, repeat);
+}
+
+void keyPress(const Form& form, char32_t character, std::int16_t shift)
+{
+    if (Window* window = windowOf(form))
+        window->events.keyPress(character, shift);
+}
+
 void paint(const Form& form, double scale)
 {
     Window* window = windowOf(form);
@@ -130,6 +149,8 @@ void answerWith(std::function<bool(const std::string&, const std::string&)> next
 
 int quitStatus() { return status; }
 
+void preferMoreContrast(bool more) { moreContrast = more; }
+
 } // namespace headless
 
 namespace platform {
@@ -149,6 +170,8 @@ bool askYesNo(const std::string& prompt, const std::string& title)
 }
 
 void quit(int status) { headless::status = status; }
+
+bool prefersMoreContrast() { return headless::moreContrast; }
 
 void showFatal(const std::string&) {} // the line is on the standard error stream
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@ namespace tk::headless {
 
 // A paint call, in the device pixels the core placed it in.
 struct PaintCall {
-    enum Kind { ellipse, line } kind;
-    platform::DeviceBox box;   // an ellipse's
+    enum Kind { ellipse, line, text } kind;
+    platform::DeviceBox box;   // an ellipse's or a text's
     platform::DeviceLine path; // a line's
-    Color fill, outline;       // a line's colour is its outline
+    std::optional<Color> fill; // none for a transparent ellipse
+    Color outline;             // a line's or a text's colour
+    std::string letters;       // a text's
 };
 
 // What a text control was told, in order: "place", "caption", "color", "show", "hide".
@@ -31,6 +34,8 @@ struct Record {
     std::vector<platform::Bounds> invalidated;
     std::vector<PaintCall> painted;
     std::vector<TextCall> texts;
+    std::vector<std::string> announced;
+    int focused = 0; // how often the window took the focus
 };
 Record& record();
 void clear();
@@ -38,6 +43,8 @@ void clear();
 // The form's window as the window system would deliver to it.
 void press(const Form& form, float x, float y, std::int16_t button = vbLeftButton, std::int16_t shift = 0);
 void close(const Form& form);
+void keyDown(const Form& form, std::int16_t code, std::int16_t shift = 0, bool repeat = false);
+void keyPress(const Form& form, char32_t character, std::int16_t shift = 0);
 // Paints what has been invalidated since the last paint, at the scale given, as a window
 // system's paint event would; the calls land in the record.
 void paint(const Form& form, double scale = 1);
@@ -53,5 +60,8 @@ void runPosted();
 // Who answers questions (empty: No); quit's status, or -1 while the program runs.
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
 int quitStatus();
+
+// What prefersMoreContrast answers from now on (false at first).
+void preferMoreContrast(bool more);
 
 } // namespace tk::headless

@@ -3,8 +3,10 @@
 #include "toolkit/form_window.h"
 #include "toolkit/qt/native.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,11 +63,11 @@ public:
     // The painter works in logical pixels and scales them to the device itself.
     double scale() const override { return scale_; }
 
-    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
+    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
     {
         qt_.setPen(QPen(toQColor(outline), pen / scale_));
-        qt_.setBrush(toQColor(fill));
-        qt_.drawEllipse(QRectF(box.left / scale_, box.top / scale_, box.width / scale_, box.height / scale_));
+        qt_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+        qt_.drawEllipse(logical(box));
     }
 
     void line(const platform::DeviceLine& pixels, Color color) override
@@ -74,10 +76,47 @@ public:
         qt_.drawLine(QPointF(pixels.x1 / scale_, pixels.y1 / scale_), QPointF(pixels.x2 / scale_, pixels.y2 / scale_));
     }
 
+    void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
+    {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels / scale_))));
+        font.setBold(true);
+        qt_.setFont(font);
+        qt_.setPen(toQColor(color));
+        qt_.drawText(logical(box), Qt::AlignCenter, QString::fromStdString(text));
+    }
+
 private:
+    QRectF logical(const platform::DeviceBox& box) const
+    {
+        return {box.left / scale_, box.top / scale_, box.width / scale_, box.height / scale_};
+    }
+
     QPainter& qt_;
     const double scale_ = qt_.device()->devicePixelRatioF();
 };
+
+std::int16_t shiftOf(Qt::KeyboardModifiers keys)
+{
+    return (keys & Qt::ShiftModifier ? vbShiftMask : 0) | (keys & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (keys & Qt::AltModifier ? vbAltMask : 0) | (keys & Qt::MetaModifier ? vbMetaMask : 0);
+}
+
+std::int16_t codeOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    default: return 0;
+    }
+}
 
 } // namespace
 
@@ -91,6 +130,7 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::ClickFocus); // not a stop of Tab's, which visits the buttons
     keepSizeSafe(*this);
 }
 
@@ -114,12 +154,31 @@ void Window::mousePressEvent(QMouseEvent* event)
     case Qt::MiddleButton: button = vbMiddleButton; break;
     default: break;
     }
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    const std::int16_t shift = (keys & Qt::ShiftModifier ? vbShiftMask : 0) |
-                               (keys & Qt::ControlModifier ? vbCtrlMask : 0) |
-                               (keys & Qt::AltModifier ? vbAltMask : 0);
     const QPointF at = event->position();
-    events_.mouseDown(button, shift, toSingle(at.x()), toSingle(at.y()));
+    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y()));
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const std::int16_t shift = shiftOf(event->modifiers());
+    if (const std::int16_t code = codeOf(event->key()))
+        events_.keyDown(code, shift, event->isAutoRepeat());
+    for (const char32_t character : event->text().toUcs4())
+        if (character >= U' ' && character != U'\x7f')
+            events_.keyPress(character, shift);
+}
+
+void Window::announce(const std::string& text)
+{
+    // A screen reader hears the window's description change (AT-SPI forwards the event); the
+    // same words again, at an edge, are sent again.
+    const QString words = QString::fromStdString(text);
+    const bool same = accessibleDescription() == words;
+    setAccessibleDescription(words);
+    if (same) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Window::closeEvent(QCloseEvent* event)
@@ -136,6 +195,8 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
     return std::make_unique<qt::Window>(spec, events);
 }
+
+bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
 void post(std::function<void()> run) { QTimer::singleShot(0, qApp, std::move(run)); }
 

@@ -23,10 +23,13 @@ public:
     void show() override { QWidget::show(); }
     void hide() override { QWidget::hide(); }
     void invalidate(const platform::Bounds& area) override;
+    void focus() override { setFocus(Qt::OtherFocusReason); }
+    void announce(const std::string& text) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -6,13 +6,19 @@ Module.korvelle = (() => {
   const controls = new Map();
   const font = '"DejaVu Sans", "Segoe UI", "Helvetica Neue", Helvetica, Arial, sans-serif';
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
+  // The keys the board takes, by their vbKey codes; Space and the page keys would scroll.
+  const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+  const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
 
   const style = document.createElement('style');
   style.textContent = `
     .korvelle-form { position: relative; overflow: hidden; touch-action: none; user-select: none;
                      -webkit-user-select: none; -webkit-touch-callout: none; }
+    .korvelle-form:focus { outline: none; } /* the board's own cursor shows where the keys act */
     .korvelle-form canvas { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
+    .korvelle-spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);
+                       white-space: nowrap; }
     .korvelle-text { position: absolute; box-sizing: border-box; margin: 0; padding: 0;
                      border: 1px solid #000; color: #000; white-space: nowrap; overflow: hidden;
                      display: flex; align-items: center; justify-content: center; font-family: ${font}; }
@@ -56,10 +62,16 @@ Module.korvelle = (() => {
       area.style.height = `${height}px`;
       area.style.background = css(back);
       area.hidden = true;
+      area.tabIndex = -1; // focused by the program once the buttons are gone, not by Tab
       const canvas = document.createElement('canvas');
-      area.append(canvas);
+      // What a screen reader says of the board: the live region's text, changed each time.
+      const spoken = document.createElement('div');
+      spoken.className = 'korvelle-spoken';
+      spoken.setAttribute('role', 'status');
+      spoken.setAttribute('aria-live', 'polite');
+      area.append(canvas, spoken);
       root().append(area);
-      const win = { area, canvas, context: canvas.getContext('2d'), width, height, back, ratio: 0 };
+      const win = { area, canvas, spoken, context: canvas.getContext('2d'), width, height, back, ratio: 0 };
       windows.set(id, win);
       fit(win);
       // Any press on the board, from any pointer: a mouse button, a finger, a pen. Its default
@@ -72,12 +84,25 @@ Module.korvelle = (() => {
         const x = Math.floor(event.clientX - box.left + 0.5);
         const y = Math.floor(event.clientY - box.top + 0.5);
         const button = { 0: 1, 1: 4, 2: 2 }[event.button] || 0;
-        const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+        const shift = shiftOf(event) & 7;
         busy = true;
         call('korvelle_press', ['number', 'number', 'number', 'number', 'number'], [id, button, shift, x, y])
           .finally(() => { busy = false; });
       });
       canvas.addEventListener('mousedown', (event) => event.preventDefault());
+      // Keys on the area itself; a focused button keeps its own.
+      area.addEventListener('keydown', (event) => {
+        if (event.target !== area) return;
+        const code = keyCodes[event.key] || 0;
+        const character = [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+        const shift = shiftOf(event);
+        if (!code && !character) return;
+        if (!(shift & 14) && (code || character === 0x6d || character === 0x4d)) event.preventDefault();
+        if (busy) return;
+        busy = true;
+        call('korvelle_key', ['number', 'number', 'number', 'number', 'number'], [id, code, shift, event.repeat ? 1 : 0, character])
+          .finally(() => { busy = false; });
+      });
       area.addEventListener('contextmenu', (event) => event.preventDefault());
     },
     dropWindow(id) {
@@ -92,6 +117,12 @@ Module.korvelle = (() => {
         const first = [...win.area.querySelectorAll('button')].find((b) => b.style.visibility !== 'hidden');
         if (first) first.focus({ preventScroll: true, focusVisible: false });
       }
+    },
+    focusWindow(id) { windows.get(id).area.focus({ preventScroll: true }); },
+    announce(id, text) {
+      // The same words again (at the board's edge) must change the region to be read again.
+      const spoken = windows.get(id).spoken;
+      spoken.textContent = spoken.textContent === text ? `${text}\u00a0` : text;
     },
     beginPaint(id, left, top, right, bottom) {
       const win = windows.get(id);
@@ -118,8 +149,10 @@ Module.korvelle = (() => {
       const g = windows.get(id).context;
       g.beginPath();
       g.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
-      g.fillStyle = css(fill);
-      g.fill();
+      if (fill >= 0) {
+        g.fillStyle = css(fill);
+        g.fill();
+      }
       g.lineWidth = pen;
       g.strokeStyle = css(outline);
       g.stroke();
@@ -133,6 +166,14 @@ Module.korvelle = (() => {
       g.lineCap = 'square';
       g.strokeStyle = css(color);
       g.stroke();
+    },
+    text(id, left, top, width, height, text, pixels, color) {
+      const g = windows.get(id).context;
+      g.font = `bold ${pixels}px ${font}`;
+      g.textAlign = 'center';
+      g.textBaseline = 'middle';
+      g.fillStyle = css(color);
+      g.fillText(text, left + width / 2, top + height / 2);
     },
     makeText(window, id, isButton, pixels) {
       const element = document.createElement(isButton ? 'button' : 'div');
@@ -188,7 +229,9 @@ Module.korvelle = (() => {
           resolve(value);
         };
         // Enter answers Yes wherever the focus is, unless it is on No; Escape answers No.
+        // A key held since before the question (the Enter that made the last move) answers nothing.
         const onKey = (event) => {
+          if (event.repeat) { event.preventDefault(); return; }
           if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(6); }
           if (event.key === 'Escape') { event.preventDefault(); answer(7); }
         };

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace tk {
@@ -29,6 +31,13 @@ EM_JS(void, endPaint, (int id), { Module.korvelle.endPaint(id); });
 EM_JS(double, deviceRatio, (int id), { return Module.korvelle.ratio(id); });
 EM_JS(void, drawEllipse, (int id, double left, double top, double width, double height, double pen, int fill,
                           int outline), { Module.korvelle.ellipse(id, left, top, width, height, pen, fill, outline); });
+EM_JS(void, drawText, (int id, double left, double top, double width, double height, const char* text, double pixels,
+                       int color), {
+    Module.korvelle.text(id, left, top, width, height, UTF8ToString(text), pixels, color);
+});
+EM_JS(void, focusArea, (int id), { Module.korvelle.focusWindow(id); });
+EM_JS(void, announceInArea, (int id, const char* text), { Module.korvelle.announce(id, UTF8ToString(text)); });
+EM_JS(int, moreContrast, (), { return matchMedia('(prefers-contrast: more)').matches ? 1 : 0; });
 EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
     Module.korvelle.line(id, x1, y1, x2, y2, width, color);
 });
@@ -39,9 +48,13 @@ class Canvas final : public platform::Canvas {
 public:
     explicit Canvas(int id) : id_(id), scale_(deviceRatio(id)) {}
     double scale() const override { return scale_; }
-    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
+    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
     {
-        drawEllipse(id_, box.left, box.top, box.width, box.height, pen, fill, outline);
+        drawEllipse(id_, box.left, box.top, box.width, box.height, pen, fill ? static_cast<int>(*fill) : -1, outline);
+    }
+    void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
+    {
+        drawText(id_, box.left, box.top, box.width, box.height, text.c_str(), pixels, color);
     }
     void line(const platform::DeviceLine& l, Color color) override { drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, color); }
 
@@ -72,6 +85,8 @@ public:
 
     void show() override { showArea(id_, 1); }
     void hide() override { showArea(id_, 0); }
+    void focus() override { focusArea(id_); }
+    void announce(const std::string& text) override { announceInArea(id_, text.c_str()); }
 
     void invalidate(const platform::Bounds& area) override
     {
@@ -138,6 +153,8 @@ void post(std::function<void()> run)
     web::runSoon();
 }
 
+bool prefersMoreContrast() { return web::moreContrast() != 0; }
+
 void quit(int)
 {
     // A page cannot close itself: the game area gives way to a line that says so.
@@ -158,6 +175,18 @@ EMSCRIPTEN_KEEPALIVE void korvelle_press(int window, int button, int shift, floa
     if (found == tk::web::windows.end())
         return;
     found->second->events().mouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void korvelle_key(int window, int code, int shift, int repeat, int character)
+{
+    const auto found = tk::web::windows.find(window);
+    if (found == tk::web::windows.end())
+        return;
+    // A named key, or else the character it types.
+    if (code)
+        found->second->events().keyDown(static_cast<std::int16_t>(code), static_cast<std::int16_t>(shift), repeat != 0);
+    else
+        found->second->events().keyPress(static_cast<char32_t>(character), static_cast<std::int16_t>(shift));
 }
 
 EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)

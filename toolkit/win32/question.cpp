@@ -2,11 +2,26 @@
 
 namespace tk::platform {
 
+namespace {
+// A key held since before the question is not an answer to it: its repeats are dropped.
+LRESULT CALLBACK dropRepeats(int code, WPARAM w, LPARAM l)
+{
+    const auto* message = reinterpret_cast<const MSG*>(l);
+    if (code == MSGF_DIALOGBOX && (message->message == WM_KEYDOWN || message->message == WM_CHAR) &&
+        (message->lParam & (1 << 30)))
+        return TRUE;
+    return CallNextHookEx(nullptr, code, w, l);
+}
+} // namespace
+
 bool askYesNo(const std::string& prompt, const std::string& title)
 {
     const HWND owner = win32::shownForm();
+    const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, dropRepeats, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, win32::widen(prompt).c_str(), win32::widen(title).c_str(),
                                    MB_YESNO | MB_DEFBUTTON1 | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+    if (hook)
+        UnhookWindowsHookEx(hook);
     return answer == IDYES;
 }
 

@@ -11,7 +11,8 @@ namespace win32 {
 
 namespace {
 
-// The face the captions are set in: Windows' own where it is, else one that looks alike.
+} // namespace
+
 const wchar_t* captionFace()
 {
     static const wchar_t* face = [] {
@@ -36,6 +37,8 @@ const wchar_t* captionFace()
     }();
     return face;
 }
+
+namespace {
 
 int nextId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
 

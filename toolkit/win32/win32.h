@@ -33,6 +33,9 @@ HWND shownForm();
 // True for a top-level window of the toolkit's forms.
 bool isForm(HWND window);
 
+// The face captions and marks are set in: Windows' own where it is, else one that looks alike.
+const wchar_t* captionFace();
+
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);
 void clickText(HWND control);

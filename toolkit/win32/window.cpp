@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,13 +26,29 @@ public:
 
     double scale() const override { return scale_; }
 
-    void ellipse(const platform::DeviceBox& box, double pen, Color fill, Color outline) override
+    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
     {
         const Gdiplus::RectF rect(real(box.left), real(box.top), real(box.width), real(box.height));
-        Gdiplus::SolidBrush brush(toGdiplus(fill));
+        if (fill) {
+            Gdiplus::SolidBrush brush(toGdiplus(*fill));
+            g_.FillEllipse(&brush, rect);
+        }
         Gdiplus::Pen outlinePen(toGdiplus(outline), real(pen));
-        g_.FillEllipse(&brush, rect);
         g_.DrawEllipse(&outlinePen, rect);
+    }
+
+    void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
+    {
+        const Gdiplus::FontFamily family(captionFace());
+        const Gdiplus::Font font(&family, real(pixels), Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+        Gdiplus::StringFormat centred;
+        centred.SetAlignment(Gdiplus::StringAlignmentCenter);
+        centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        const Gdiplus::SolidBrush brush(toGdiplus(color));
+        const std::wstring wide = widen(text);
+        g_.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        g_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
+                      Gdiplus::RectF(real(box.left), real(box.top), real(box.width), real(box.height)), &centred, &brush);
     }
 
     void line(const platform::DeviceLine& pixels, Color color) override
@@ -82,6 +99,20 @@ public:
 
     void hide() override { ShowWindow(hwnd_, SW_HIDE); }
     HWND hwnd() const { return hwnd_; }
+
+    void focus() override { SetFocus(hwnd_); }
+
+    // Screen readers read a static child's text when it changes: an empty box at the corner,
+    // made by the first announcement, that paints nothing.
+    void announce(const std::string& text) override
+    {
+        if (!spoken_)
+            spoken_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, hwnd_, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+        SetWindowTextW(spoken_, widen(text).c_str());
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, spoken_, OBJID_CLIENT, CHILDID_SELF);
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, spoken_, OBJID_CLIENT, CHILDID_SELF);
+    }
 
     void invalidate(const platform::Bounds& area) override
     {
@@ -152,6 +183,22 @@ private:
         case WM_RBUTTONDOWN: press(vbRightButton, w, l); return 0;
         case WM_MBUTTONDOWN: press(vbMiddleButton, w, l); return 0;
         case WM_XBUTTONDOWN: press(0, w, l); return TRUE;
+        case WM_GETDLGCODE: {
+            // Arrows, characters and Enter are the board's, not the dialog keys' that move
+            // among buttons.
+            const auto* message = reinterpret_cast<const MSG*>(l);
+            const bool enter = message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
+        }
+        case WM_KEYDOWN:
+            // The keys the toolkit names have Windows' own virtual-key codes.
+            if (w == VK_RETURN || w == VK_SPACE || (w >= VK_PRIOR && w <= VK_NEXT) || (w >= VK_LEFT && w <= VK_DOWN))
+                events_.keyDown(static_cast<std::int16_t>(w), heldKeys(), (l & (1 << 30)) != 0);
+            return 0;
+        case WM_CHAR:
+            if (w >= L' ' && w != 0x7f && !IS_HIGH_SURROGATE(w) && !IS_LOW_SURROGATE(w)) // nothing the board reads is outside the BMP
+                events_.keyPress(static_cast<char32_t>(w), heldKeys());
+            return 0;
         case WM_CLOSE: events_.close(); return 0; // the form decides; the window stays until then
         case WM_SYSCOMMAND:
             if ((w & 0xFFF0) == SC_MAXIMIZE || (w & 0xFFF0) == SC_SIZE)
@@ -178,6 +225,13 @@ private:
             return 0;
         }
         return DefWindowProcW(hwnd_, message, w, l);
+    }
+
+    static std::int16_t heldKeys()
+    {
+        const auto held = [](int key) { return GetKeyState(key) < 0; };
+        return (held(VK_SHIFT) ? vbShiftMask : 0) | (held(VK_CONTROL) ? vbCtrlMask : 0) |
+               (held(VK_MENU) ? vbAltMask : 0) | (held(VK_LWIN) || held(VK_RWIN) ? vbMetaMask : 0);
     }
 
     void press(std::int16_t button, WPARAM w, LPARAM l)
@@ -236,6 +290,7 @@ private:
     Color back_;
     UINT dpi_ = 96;
     HWND hwnd_ = nullptr;
+    HWND spoken_ = nullptr;
 };
 
 // ---- Posted calls, run from a message-only window's posted message.
@@ -303,6 +358,13 @@ void post(std::function<void()> run)
 {
     win32::posted.push_back(std::move(run));
     PostMessageW(win32::runner(), win32::runPosted, 0, 0);
+}
+
+bool prefersMoreContrast()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
 void quit(int status)

@@ -1,0 +1,19 @@
+#pragma once
+// What a screen reader says of the board: cells by level, row and column counted from 1.
+#include "rules/game.h"
+
+#include <optional>
+#include <string>
+
+namespace rules {
+
+// The player whose ball is in the cell, or none while it is free.
+std::optional<int> ownerof(const Balls& Ball, int cell);
+
+// "Level 1, row 2, column 3: free", or the owner's name in place of "free".
+std::string cellstate(const Balls& Ball, int cell);
+
+// "Blue takes level 1, row 2, column 3."
+std::string claimtext(int slot, int cell);
+
+} // namespace rules
