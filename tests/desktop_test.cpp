@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -87,6 +88,27 @@ private slots:
         QCOMPARE(tk::MsgBox("Green won.\rPlay again?", tk::vbYesNo, "Korvelle"), int(tk::vbYes));
         QCOMPARE(bands, 2);
         QVERIFY2(width >= 260, qPrintable(QString::number(width))); // room for the title
+    }
+
+    // The Enter that made the last move may still be held when the question opens: its
+    // repeats answer nothing; a fresh Enter answers Yes.
+    void heldEnterDoesNotAnswer()
+    {
+        bool openAfterRepeat = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+            for (bool repeat : {true, true}) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
+                QApplication::sendEvent(focused, &press);
+            }
+            openAfterRepeat = box->isVisible();
+            QTest::keyClick(focused, Qt::Key_Return);
+        });
+        QCOMPARE(tk::MsgBox("Blue won.\rPlay again?", tk::vbYesNo, "Korvelle"), int(tk::vbYes));
+        QVERIFY(openAfterRepeat);
     }
 };
 

@@ -296,6 +296,64 @@ private slots:
         QCOMPARE(game.exitCode(), 0);
     }
 
+    // A whole game with the keyboard alone, marks shown and hidden with M; a held Enter claims
+    // the last cell and leaves the question to be answered.
+    void keyboardGame()
+    {
+        game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        startGame();
+        if (QTest::currentTestFailed())
+            return;
+        findMainWindow();
+        expectButtons();
+        const auto keys = [&](const QStringList& names) {
+            xdotool(QStringList{"key", "--clearmodifiers"} + names);
+        };
+        xdotool({"windowfocus", "--sync", mainWindow});
+        keys({"space"}); // the first button: two players
+        QVERIFY(shows(turnLabel, RGB(128, 255, 255)));
+        keys({"Page_Down"}); // shows the cursor, claims nothing
+        QTest::qWait(100);
+        QCOMPARE(colorAt(screen(), origin + ballpixel(0)), RGB(255, 255, 255));
+        for (int cell = 0; cell < 64; ++cell) {
+            if (cell > 0)
+                keys(keysToNext(cell - 1));
+            const bool marked = cell == 1 || cell >= 62;
+            if (cell == 2 || cell == 62)
+                keys({"m"});
+            if (cell == 63) {
+                xdotool({"keydown", "Return"});
+                xdotool({"keydown", "Return"}); // held: a repeat
+                xdotool({"keyup", "Return"});
+            } else {
+                keys({cell % 2 ? "space" : "Return"});
+            }
+            const QPoint at = marked ? sidepixel(cell) : ballpixel(cell);
+            QVERIFY2(shows(at, rules::playercolor(cell % 2)), qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(at)));
+            if (cell == 0) {
+                const int before = markInk(screen(), origin, 0);
+                keys({"m"});
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) > 8; }, 5000));
+                keys({"M"});
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) == 0; }, 5000));
+                QCOMPARE(before, 0);
+                keys({"m"});
+            }
+            if (cell == 1)
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 1) > 8; }, 5000));
+        }
+        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000)); // the question
+        QTest::qWait(300);
+        QCOMPARE(korvelleWindows().size(), 2); // the held Enter did not answer it
+        const QString oldWindow = mainWindow;
+        answer("Return"); // Yes
+        findMainWindow(oldWindow);
+        expectButtons();
+        QVERIFY(closeThroughTheWindowSystem(mainWindow));
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitCode(), 0);
+    }
+
     // A failed case ends its game, so that the next one starts clean and reports only its own.
     void cleanup()
     {

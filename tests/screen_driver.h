@@ -52,6 +52,32 @@ inline QPoint cellcentre(int cell)
 // A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
 inline QPoint ballpixel(int cell) { return cellcentre(cell) - QPoint(2, 3); }
 
+// A pixel of the ball beside its mark, clear of the front edges.
+inline QPoint sidepixel(int cell) { return cellcentre(cell) + QPoint(8, -3); }
+
+// Dark pixels well inside the cell's ball: the strokes of its mark, if it shows one.
+inline int markInk(const QImage& image, QPoint origin, int cell)
+{
+    const QPoint middle = origin + cellcentre(cell) - QPoint(1, 4);
+    int dark = 0;
+    for (int dy = -6; dy <= 4; ++dy)
+        for (int dx = -6; dx <= 4; ++dx) {
+            const tk::Color c = colorAt(image, middle + QPoint(dx, dy));
+            dark += tk::RedOf(c) + tk::GreenOf(c) + tk::BlueOf(c) < 200;
+        }
+    return dark;
+}
+
+// The keys that take the keyboard's cursor from a cell to the next in reading order.
+inline QStringList keysToNext(int cell)
+{
+    if (cell % 4 < 3)
+        return {"Right"};
+    if (cell / 4 % 4 < 3)
+        return {"Down", "Left", "Left", "Left"};
+    return {"Page_Down", "Up", "Up", "Up", "Left", "Left", "Left"};
+}
+
 inline const QPoint turnLabel{190, 280};
 
 // Where the player-count buttons show their faces, left to right.

@@ -1,7 +1,9 @@
 #include "toolkit/platform.h"
 #include "toolkit/qt/window.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +12,19 @@ namespace tk::platform {
 namespace {
 // Wide enough that a window manager's or Qt's own decoration shows the whole title.
 constexpr int boxMinimumWidth = 260;
+
+// A key held since before the question (the Enter of the last move) answers nothing.
+class RepeatDropper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+               static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    }
+};
 } // namespace
 
 bool askYesNo(const std::string& prompt, const std::string& title)
@@ -23,7 +38,10 @@ bool askYesNo(const std::string& prompt, const std::string& title)
     box.setDefaultButton(yes); // Enter answers Yes
     box.setEscapeButton(no);   // Escape and the close button answer No
     qt::keepSizeSafe(box);
+    RepeatDropper dropper;
+    qApp->installEventFilter(&dropper); // the box's buttons get the keys, not the box
     box.exec();
+    qApp->removeEventFilter(&dropper);
     return box.clickedButton() == yes;
 }
 

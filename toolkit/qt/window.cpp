@@ -170,15 +170,14 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 void Window::announce(const std::string& text)
 {
-    // A screen reader hears the window's description change (AT-SPI forwards the event); the
-    // same words again, at an edge, are sent again.
+    // A screen reader hears the window's description change: Qt sends the event that AT-SPI
+    // forwards. The same words again, at an edge, change nothing, so the event is sent here.
     const QString words = QString::fromStdString(text);
-    const bool same = accessibleDescription() == words;
-    setAccessibleDescription(words);
-    if (same) {
+    if (accessibleDescription() == words) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    setAccessibleDescription(words);
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -1,0 +1,242 @@
+// The board from the keyboard, on the headless platform: the cursor's steps and edges, claims
+// by key, marks, what a screen reader is told, and what a step repaints.
+#include "board/geometry.h"
+#include "rules/players.h"
+#include "toolkit/headless/headless.h"
+#include "window/form1.h"
+
+#include <QTest>
+
+#include <memory>
+
+using tk::headless::record;
+
+namespace {
+
+// A window with the player count chosen, as the player sees it.
+std::unique_ptr<Form1> started(int players = 2)
+{
+    auto form = std::make_unique<Form1>();
+    form->Show();
+    tk::headless::click(form->Players(players));
+    tk::headless::runPosted();
+    tk::headless::clear();
+    return form;
+}
+
+void key(const Form1& form, std::int16_t code, std::int16_t shift = 0, bool repeat = false)
+{
+    tk::headless::keyDown(form, code, shift, repeat);
+}
+
+QString lastSaid() { return record().announced.empty() ? QString() : QString::fromStdString(record().announced.back()); }
+
+// Where the cursor's ring is, as the cell whose ball it rings.
+int ringedCell(const Form1& form)
+{
+    for (int cell = 0; cell < 64; ++cell) {
+        const board::Point ball = board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+        if (form.Cursor().Left() == ball.x - 4 && form.Cursor().Top() == ball.y - 4 &&
+            form.CursorHalo().Left() == ball.x - 2 && form.CursorHalo().Top() == ball.y - 2)
+            return cell;
+    }
+    return -1;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { tk::headless::preferMoreContrast(false); }
+
+    // From a cell, one key: the cell the cursor lands on (at an edge, where it is).
+    void steps_data()
+    {
+        QTest::addColumn<QList<int>>("route"); // keys that first take the cursor to the start
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("said");
+        const int right = tk::vbKeyRight, left = tk::vbKeyLeft, up = tk::vbKeyUp, down = tk::vbKeyDown,
+                  pgup = tk::vbKeyPageUp, pgdn = tk::vbKeyPageDown;
+        QTest::newRow("right from 0") << QList<int>{} << right << 1 << "Level 1, row 1, column 2: free";
+        QTest::newRow("left edge") << QList<int>{} << left << 0 << "Level 1, row 1, column 1: free";
+        QTest::newRow("rear edge") << QList<int>{} << up << 0 << "Level 1, row 1, column 1: free";
+        QTest::newRow("top edge") << QList<int>{} << pgup << 0 << "Level 1, row 1, column 1: free";
+        QTest::newRow("down a row") << QList<int>{} << down << 4 << "Level 1, row 2, column 1: free";
+        QTest::newRow("down a plane") << QList<int>{} << pgdn << 16 << "Level 2, row 1, column 1: free";
+        QTest::newRow("right edge") << QList<int>{right, right, right} << right << 3 << "Level 1, row 1, column 4: free";
+        QTest::newRow("front edge") << QList<int>{down, down, down} << down << 12 << "Level 1, row 4, column 1: free";
+        QTest::newRow("bottom edge") << QList<int>{pgdn, pgdn, pgdn} << pgdn << 48 << "Level 4, row 1, column 1: free";
+        QTest::newRow("far corner, right") << QList<int>{pgdn, pgdn, pgdn, down, down, down, right, right, right}
+                                           << right << 63 << "Level 4, row 4, column 4: free";
+        QTest::newRow("far corner, back") << QList<int>{pgdn, pgdn, pgdn, down, down, down, right, right, right}
+                                          << up << 59 << "Level 4, row 3, column 4: free";
+        QTest::newRow("far corner, up") << QList<int>{pgdn, pgdn, pgdn, down, down, down, right, right, right}
+                                        << pgup << 47 << "Level 3, row 4, column 4: free";
+    }
+    void steps()
+    {
+        QFETCH(QList<int>, route);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        QFETCH(QString, said);
+        const auto form = started();
+        ::key(*form, tk::vbKeyDown); // the first key only shows the cursor
+        for (int step : route)
+            ::key(*form, std::int16_t(step));
+        ::key(*form, std::int16_t(key), 0, true); // arrows may repeat
+        QCOMPARE(ringedCell(*form), expected);
+        QCOMPARE(lastSaid(), said);
+        QVERIFY(form->Cursor().Visible() && form->CursorHalo().Visible());
+    }
+
+    // Hidden until a key asks; the first key shows it on cell 0 and claims nothing.
+    void firstKeyShowsOnly_data()
+    {
+        QTest::addColumn<int>("key");
+        for (int code : {tk::vbKeyReturn, tk::vbKeySpace, tk::vbKeyLeft, tk::vbKeyRight, tk::vbKeyUp, tk::vbKeyDown,
+                         tk::vbKeyPageUp, tk::vbKeyPageDown})
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+    void firstKeyShowsOnly()
+    {
+        QFETCH(int, key);
+        const auto form = started();
+        QVERIFY(!form->Cursor().Visible());
+        ::key(*form, std::int16_t(key));
+        QVERIFY(form->Cursor().Visible());
+        QCOMPARE(ringedCell(*form), 0);
+        QCOMPARE(lastSaid(), QString("Level 1, row 1, column 1: free"));
+        QVERIFY(!form->Ball(0).Visible());
+        QCOMPARE(form->turn, 0);
+    }
+
+    // Enter and Space claim as a press does; a taken cell, a repeat, a chord or a hidden cursor
+    // claim nothing.
+    void claims()
+    {
+        const auto form = started();
+        key(*form, tk::vbKeyRight); // shows the cursor, on cell 0
+        QVERIFY(!form->Ball(0).Visible());
+        key(*form, tk::vbKeyReturn);
+        QVERIFY(form->Ball(0).Visible());
+        QCOMPARE(form->Ball(0).BackColor(), rules::playercolor(0));
+        QCOMPARE(lastSaid(), QString("Blue takes level 1, row 1, column 1."));
+        QCOMPARE(form->Turn().Caption(), std::string("Red's Turn"));
+        key(*form, tk::vbKeySpace); // taken
+        QCOMPARE(form->turn, 1);
+        key(*form, tk::vbKeyRight);
+        QCOMPARE(lastSaid(), QString("Level 1, row 1, column 2: free"));
+        key(*form, tk::vbKeySpace, 0, true); // a repeat
+        for (std::int16_t chord : {tk::vbCtrlMask, tk::vbAltMask, tk::vbMetaMask})
+            key(*form, tk::vbKeySpace, chord);
+        QVERIFY(!form->Ball(1).Visible());
+        key(*form, tk::vbKeySpace, tk::vbShiftMask); // Shift is no chord
+        QCOMPARE(form->Ball(1).BackColor(), rules::playercolor(1));
+        QCOMPARE(lastSaid(), QString("Red takes level 1, row 1, column 2."));
+        key(*form, tk::vbKeyLeft);
+        QCOMPARE(lastSaid(), QString("Level 1, row 1, column 1: Blue"));
+
+        // A press hides the cursor and leaves it where it was; a mouse claim is read out too.
+        const board::Point middle = board::cellmiddle(40);
+        tk::headless::press(*form, float(middle.x), float(middle.y));
+        QVERIFY(!form->Cursor().Visible() && !form->CursorHalo().Visible());
+        QCOMPARE(lastSaid(), QString("Blue takes level 3, row 3, column 1."));
+        key(*form, tk::vbKeySpace);
+        QVERIFY(form->Cursor().Visible());
+        QCOMPARE(ringedCell(*form), 0);
+    }
+
+    // Before the player count is chosen the board takes no key.
+    void noBoardNoKeys()
+    {
+        Form1 form;
+        form.Show();
+        tk::headless::clear();
+        key(form, tk::vbKeyReturn);
+        tk::headless::keyPress(form, U'm');
+        QVERIFY(record().announced.empty());
+        QVERIFY(record().invalidated.empty());
+    }
+
+    // M shows and hides every claimed ball's initial; new claims follow; the choice outlives
+    // the game; a system that asks for more contrast starts with them shown.
+    void marks()
+    {
+        tk::headless::answerWith([](const std::string&, const std::string&) { return true; }); // play again
+        const auto form = started(4);
+        for (int cell : {0, 1, 2, 3})
+            tk::headless::press(*form, float(board::cellmiddle(cell).x), float(board::cellmiddle(cell).y));
+        QCOMPARE(form->Ball(3).Caption(), std::string());
+        tk::headless::keyPress(*form, U'm', tk::vbCtrlMask); // a chord: not the game's
+        QCOMPARE(form->Ball(0).Caption(), std::string());
+        tk::headless::keyPress(*form, U'M', tk::vbShiftMask);
+        const char* initials[] = {"B", "R", "G", "Y"};
+        for (int cell = 0; cell < 4; ++cell)
+            QCOMPARE(form->Ball(cell).Caption(), std::string(initials[cell]));
+        QCOMPARE(form->Ball(4).Caption(), std::string());
+        tk::headless::press(*form, float(board::cellmiddle(4).x), float(board::cellmiddle(4).y));
+        QCOMPARE(form->Ball(4).Caption(), std::string("B"));
+        // Drawn in black, centred on the ball, once the ball is painted.
+        tk::headless::clear();
+        form->Ball(4).Visible(false);
+        form->Ball(4).Visible(true);
+        tk::headless::paint(*form);
+        bool drawn = false;
+        for (const tk::headless::PaintCall& call : record().painted)
+            drawn = drawn || (call.kind == tk::headless::PaintCall::text && call.letters == "B" &&
+                              call.outline == tk::RGB(0, 0, 0));
+        QVERIFY(drawn);
+
+        // Fill the board: the last claim asks, Yes reloads the window; marks stay on.
+        for (int cell = 5; cell < 64; ++cell)
+            tk::headless::press(*form, float(board::cellmiddle(cell).x), float(board::cellmiddle(cell).y));
+        tk::headless::runPosted();
+        tk::headless::click(form->Players(2));
+        tk::headless::press(*form, float(board::cellmiddle(9).x), float(board::cellmiddle(9).y));
+        QCOMPARE(form->Ball(9).Caption(), std::string("B"));
+        tk::headless::keyPress(*form, U'm');
+        QCOMPARE(form->Ball(9).Caption(), std::string());
+        tk::headless::answerWith({});
+
+        tk::headless::preferMoreContrast(true);
+        const auto contrast = started();
+        tk::headless::press(*contrast, float(board::cellmiddle(0).x), float(board::cellmiddle(0).y));
+        QCOMPARE(contrast->Ball(0).Caption(), std::string("B"));
+    }
+
+    // A step repaints the rings' old and new places and nothing else; the choice of a player
+    // count gives the window the keyboard focus.
+    void stepRepaintsTheRingsOnly()
+    {
+        auto form = std::make_unique<Form1>();
+        form->Show();
+        tk::headless::clear();
+        tk::headless::click(form->Players(2));
+        QCOMPARE(record().focused, 1);
+        key(*form, tk::vbKeyDown);
+        tk::headless::clear();
+        key(*form, tk::vbKeyRight);
+        const auto ring = [](int cell, int size, int border) {
+            const board::Point ball = board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+            const int inset = (size - 25) / 2, margin = 1 + border / 2;
+            return tk::platform::Bounds{ball.x - inset - margin, ball.y - inset - margin, ball.x - inset + size + margin,
+                                        ball.y - inset + size + margin};
+        };
+        const tk::platform::Bounds expected[] = {ring(0, 33, 2), ring(1, 33, 2), ring(0, 33, 2), ring(1, 33, 2),
+                                                 ring(0, 29, 2), ring(1, 29, 2), ring(0, 29, 2), ring(1, 29, 2)};
+        for (const tk::platform::Bounds& area : record().invalidated) {
+            bool known = false;
+            for (const tk::platform::Bounds& e : expected)
+                known = known || (area.left == e.left && area.top == e.top && area.right == e.right && area.bottom == e.bottom);
+            QVERIFY2(known, qPrintable(QStringLiteral("%1,%2 %3,%4").arg(area.left).arg(area.top).arg(area.right).arg(area.bottom)));
+        }
+        QVERIFY(!record().invalidated.empty());
+        QVERIFY(record().texts.empty()); // no label changes
+    }
+};
+
+QTEST_GUILESS_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
