@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using tk::headless::record;
@@ -36,8 +37,8 @@ int ringedCell(const Form1& form)
 {
     for (int cell = 0; cell < 64; ++cell) {
         const board::Point ball = board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
-        if (form.Cursor().Left() == ball.x - 4 && form.Cursor().Top() == ball.y - 4 &&
-            form.CursorHalo().Left() == ball.x - 2 && form.CursorHalo().Top() == ball.y - 2)
+        if (form.Cursor().Left() == ball.x - 3.5f && form.Cursor().Top() == ball.y - 3.5f &&
+            form.CursorHalo().Left() == ball.x - 1.5f && form.CursorHalo().Top() == ball.y - 1.5f)
             return cell;
     }
     return -1;
@@ -221,12 +222,12 @@ private slots:
         key(*form, tk::vbKeyRight);
         const auto ring = [](int cell, int size, int border) {
             const board::Point ball = board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
-            const int inset = (size - 25) / 2, margin = 1 + border / 2;
-            return tk::platform::Bounds{ball.x - inset - margin, ball.y - inset - margin, ball.x - inset + size + margin,
-                                        ball.y - inset + size + margin};
+            // Centred on the ball: half a pixel off the grid, its repaint box the whole pixels round it.
+            const int left = int(std::floor(ball.x - (size - 25) / 2.0)) - (1 + border / 2);
+            const int top = int(std::floor(ball.y - (size - 25) / 2.0)) - (1 + border / 2);
+            return tk::platform::Bounds{left, top, left + size + 2 * (1 + border / 2), top + size + 2 * (1 + border / 2)};
         };
-        const tk::platform::Bounds expected[] = {ring(0, 33, 2), ring(1, 33, 2), ring(0, 33, 2), ring(1, 33, 2),
-                                                 ring(0, 29, 2), ring(1, 29, 2), ring(0, 29, 2), ring(1, 29, 2)};
+        const tk::platform::Bounds expected[] = {ring(0, 32, 2), ring(1, 32, 2), ring(0, 28, 2), ring(1, 28, 2)};
         for (const tk::platform::Bounds& area : record().invalidated) {
             bool known = false;
             for (const tk::platform::Bounds& e : expected)

@@ -22,9 +22,10 @@ Form1::Form1()
       Vert(*this, "Vert", 0, {.X1 = 10, .Y1 = 90, .X2 = 70, .Y2 = 10}),
       Horiz(*this, "Horiz", 0, {.X1 = 72, .Y1 = 10, .X2 = 172, .Y2 = 10}),
       Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = RGB(128, 128, 128)}),
-      Cursor(*this, "Cursor", {.Width = 33, .Height = 33, .BackStyle = 0, .BorderWidth = 2}),
+      // The halo's stroke starts where the ball's outline ends, the ring's where the halo's does.
+      Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderWidth = 2}),
       CursorHalo(*this, "CursorHalo",
-                 {.Width = 29, .Height = 29, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2})
+                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2})
 {
     Players.Click([this](int index) { Players_Click(index); });
 }
