@@ -1,5 +1,5 @@
 // A fuzz target: each input is a session of play sent to a real Form1 through the toolkit —
-// presses anywhere with any button, clicks on the player-count buttons, answers to "Play
+// presses anywhere with any button, clicks on the player-count buttons, keys, answers to "Play
 // again?" — checked after every event against a model of the game kept here, apart from the
 // program's own code. tests/fuzz/deliver.h says which way the events go.
 #include "board/geometry.h"
@@ -82,14 +82,30 @@ struct Model {
     int players = 0; // 0: no board yet
     int claims = 0;
     std::array<int, 64> owner;
+    int cursor = 0; // the keyboard's cursor: where it is, and whether it shows
+    bool cursorShown = false;
     Model() { owner.fill(-1); }
 };
+
+// The cell one key moves the cursor to: level, row and column, each held within 0 to 3.
+int steppedTo(int cell, std::int16_t code)
+{
+    int l = cell / 16, r = cell / 4 % 4, c = cell % 4;
+    l += code == tk::vbKeyPageDown ? 1 : code == tk::vbKeyPageUp ? -1 : 0;
+    r += code == tk::vbKeyDown ? 1 : code == tk::vbKeyUp ? -1 : 0;
+    c += code == tk::vbKeyRight ? 1 : code == tk::vbKeyLeft ? -1 : 0;
+    const auto hold = [](int v) { return v < 0 ? 0 : v > 3 ? 3 : v; };
+    return 16 * hold(l) + 4 * hold(r) + hold(c);
+}
+
+const std::array<const char*, 4> initials{"B", "R", "G", "Y"};
 
 struct Session {
     Form1 form;
     Model model;
     int answer = tk::vbYes;
     int asked = 0, ended = 0;
+    bool marks = false; // the window's own, kept across its games
     std::string prompt;
     const std::vector<std::array<int, 4>>& lines;
 
@@ -144,6 +160,41 @@ struct Session {
             expect(asked == askedBefore, "a press before the board asked a question");
             return;
         }
+        model.cursorShown = false; // a press hides it, where it is
+        claimed(before, askedBefore, expected);
+    }
+
+    void key(std::int16_t code, std::int16_t shift, bool repeat)
+    {
+        const Model before = model;
+        const int askedBefore = asked;
+        deliver::key(form, code, shift, repeat);
+        const bool claimKey = code == tk::vbKeyReturn || code == tk::vbKeySpace;
+        if (!model.players || (shift & tk::vbCtrlMask) || (claimKey && repeat)) {
+            expect(asked == askedBefore, "a key that is not the game's asked a question");
+            return; // and the checks find nothing changed
+        }
+        if (!model.cursorShown) {
+            model.cursorShown = true;
+            return;
+        }
+        if (!claimKey) {
+            model.cursor = steppedTo(model.cursor, code);
+            return;
+        }
+        claimed(before, askedBefore, model.cursor);
+    }
+
+    void type(char32_t character, std::int16_t shift)
+    {
+        deliver::type(form, character, shift);
+        if (model.players && !(shift & tk::vbCtrlMask) && (character == U'm' || character == U'M'))
+            marks = !marks;
+    }
+
+    // After a move at the expected cell, or at none: what the form did, into the model.
+    void claimed(const Model& before, int askedBefore, std::optional<int> expected)
+    {
         if (asked != askedBefore) { // the board filled: find the last cell from the model
             int last = -1;
             for (int cell = 0; cell < 64; ++cell)
@@ -194,12 +245,19 @@ struct Session {
             return;
         }
         expect(form.numplayers == model.players, "numplayers");
+        expect(form.Cursor().Visible() == model.cursorShown && form.CursorHalo().Visible() == model.cursorShown,
+               "the cursor's showing");
+        const board::Point ringed = board::ballbox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
+        expectThat(form.Cursor().Left() == ringed.x - 3.5f && form.Cursor().Top() == ringed.y - 3.5f,
+                   [&] { return "the cursor is not at cell " + std::to_string(model.cursor); });
         expect(form.turn >= 0 && form.turn < model.players, "turn out of range");
         expect(form.turn == model.claims % model.players, "turn out of order");
         std::array<int, 4> owned{};
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
             expectThat(form.Ball(cell).Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
+            expectThat(form.Ball(cell).Caption() == (who >= 0 && marks ? initials[who] : ""),
+                       [&] { return "cell " + std::to_string(cell) + " mark"; });
             if (who >= 0) {
                 expectThat(form.Ball(cell).BackColor() == colours[who], [&] { return "cell " + std::to_string(cell) + " colour"; });
                 ++owned[who];
@@ -250,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint8_t op = next();
             const std::int16_t button = buttons[op >> 4 & 3];
             const std::int16_t keys = op >> 6; // Shift, Ctrl, or both
-            switch (op % 5) {
+            switch (op % 7) {
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
                 const board::Point middle = board::cellmiddle(cell);
@@ -275,6 +333,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             case 4:
                 session.answer = next() & 1 ? tk::vbYes : tk::vbNo;
+                break;
+            case 5: { // a key the board takes, held or not
+                static constexpr std::int16_t codes[] = {tk::vbKeyReturn, tk::vbKeySpace,  tk::vbKeyPageUp,
+                                                         tk::vbKeyPageDown, tk::vbKeyLeft, tk::vbKeyUp,
+                                                         tk::vbKeyRight,  tk::vbKeyDown};
+                const uint8_t which = next();
+                session.key(codes[which % 8], keys, (which & 8) != 0);
+                break;
+            }
+            case 6: // a character typed: m, M, or another
+                session.type(U"mMx "[next() % 4], keys);
                 break;
             }
             session.check();

@@ -14,6 +14,18 @@ void press(const Form1& form, float x, float y, std::int16_t button, std::int16_
 
 void click(const tk::CommandButton& button) { tk::headless::click(button); }
 
+void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
+{
+    tk::headless::keyDown(form, code, shift, repeat);
+    tk::headless::clear();
+}
+
+void type(const Form1& form, char32_t character, std::int16_t shift)
+{
+    tk::headless::keyPress(form, character, shift);
+    tk::headless::clear();
+}
+
 void returnToTheEventLoop() { tk::headless::runPosted(); }
 
 } // namespace deliver

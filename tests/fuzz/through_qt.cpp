@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdlib>
@@ -19,19 +20,48 @@ void start()
     new QApplication(argc, argv);
 }
 
+namespace {
+Qt::KeyboardModifiers modifiers(std::int16_t shift)
+{
+    return (shift & tk::vbShiftMask ? Qt::ShiftModifier : Qt::NoModifier) |
+           (shift & tk::vbCtrlMask ? Qt::ControlModifier : Qt::NoModifier);
+}
+} // namespace
+
 void press(const Form1& form, float x, float y, std::int16_t button, std::int16_t shift)
 {
     const Qt::MouseButton qtButton = button == tk::vbLeftButton    ? Qt::LeftButton
                                      : button == tk::vbRightButton  ? Qt::RightButton
                                      : button == tk::vbMiddleButton ? Qt::MiddleButton
                                                                     : Qt::BackButton;
-    const Qt::KeyboardModifiers keys = (shift & tk::vbShiftMask ? Qt::ShiftModifier : Qt::NoModifier) |
-                                       (shift & tk::vbCtrlMask ? Qt::ControlModifier : Qt::NoModifier);
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), qtButton, qtButton, keys);
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), qtButton, qtButton, modifiers(shift));
     QApplication::sendEvent(tk::native(form), &event);
 }
 
 void click(const tk::CommandButton& button) { static_cast<QAbstractButton*>(tk::native(button))->click(); }
+
+void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
+{
+    const int qtKey = code == tk::vbKeyReturn     ? Qt::Key_Return
+                      : code == tk::vbKeySpace    ? Qt::Key_Space
+                      : code == tk::vbKeyPageUp   ? Qt::Key_PageUp
+                      : code == tk::vbKeyPageDown ? Qt::Key_PageDown
+                      : code == tk::vbKeyLeft     ? Qt::Key_Left
+                      : code == tk::vbKeyUp       ? Qt::Key_Up
+                      : code == tk::vbKeyRight    ? Qt::Key_Right
+                                                  : Qt::Key_Down;
+    const QString text = code == tk::vbKeyReturn ? "\r" : code == tk::vbKeySpace ? " " : "";
+    QKeyEvent event(QEvent::KeyPress, qtKey, modifiers(shift), text, repeat);
+    QApplication::sendEvent(tk::native(form), &event);
+}
+
+void type(const Form1& form, char32_t character, std::int16_t shift)
+{
+    const QString text = QString::fromUcs4(&character, 1);
+    QKeyEvent event(QEvent::KeyPress, character == U'm' || character == U'M' ? Qt::Key_M : Qt::Key_unknown,
+                    modifiers(shift), text);
+    QApplication::sendEvent(tk::native(form), &event);
+}
 
 void returnToTheEventLoop()
 {
