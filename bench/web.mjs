@@ -1,48 +1,78 @@
-// The web page's bytes, and its time from navigation to the first painted frame of the game
-// area in the system's headless Chromium, beside a bare page with one canvas and one button,
-// alternately, each served fresh from 127.0.0.1.
-// Usage: node bench/web.mjs BUILD_WEB_DIR [RUNS]
+// The site's bytes, raw and gzip-compressed, and the time from navigation to the game's first
+// frame (its canvas painted, its buttons made) in the system's headless Chromium, beside a bare
+// page with one canvas and one "2 Players?" button, alternately, each served from 127.0.0.1:
+// as a first visit (a fresh browser context for every load: no cache, no service worker) and
+// as a returning player (a reload in the same context, with what the page keeps).
+// Usage: node bench/web.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { serve, launch, skip } from '../tests/web/harness.mjs';
 
 const [folder, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 15);
 skip();
-const bytes = ['index.html', 'korvelle.js', 'korvelle.wasm', 'icon.svg']
-  .map((name) => fs.statSync(path.join(folder, name)).size);
+const names = fs.readdirSync(folder).sort();
+const sizes = names.map((name) => {
+  const bytes = fs.readFileSync(path.join(folder, name));
+  return { name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+});
 const site = fs.mkdtempSync(path.join(os.tmpdir(), 'korvelle-bench-'));
-for (const name of ['index.html', 'korvelle.js', 'korvelle.wasm', 'icon.svg'])
-  fs.copyFileSync(path.join(folder, name), path.join(site, name));
+for (const name of names) fs.copyFileSync(path.join(folder, name), path.join(site, name));
 fs.copyFileSync(new URL('./bare_page.html', import.meta.url), path.join(site, 'bare.html'));
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const server = await serve(site);
 const browser = await launch();
-const times = { game: [], bare: [] };
-try {
-  const page = await browser.newPage();
+const times = { firstGame: [], firstBare: [], againGame: [], againBare: [] };
+const firstFrame = async (page) => {
+  await page.waitForFunction(() => performance.getEntriesByName('korvelle-first-paint').length > 0);
+  return page.evaluate(() => performance.getEntriesByName('korvelle-first-paint')[0].startTime);
+};
+const firstVisit = async (file) => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({ width: 420, height: 440 });
-  const measure = async (file) => {
-    await page.goto(server.url + file);
-    await page.waitForFunction(() => performance.getEntriesByName('korvelle-first-paint').length > 0);
-    return page.evaluate(() => performance.getEntriesByName('korvelle-first-paint')[0].startTime);
-  };
-  await measure('bare.html'); // warm the browser
+  await page.goto(server.url + file);
+  const ms = await firstFrame(page);
+  await context.close();
+  return ms;
+};
+try {
+  await firstVisit('bare.html'); // warm the browser
   for (let i = 0; i < runs; i++) {
-    times.game.push(await measure('index.html'));
-    times.bare.push(await measure('bare.html'));
+    times.firstGame.push(await firstVisit('index.html'));
+    times.firstBare.push(await firstVisit('bare.html'));
+  }
+  // Returning: one context per page, visited once, its service worker in control, then reloaded.
+  const returning = async (file) => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport({ width: 420, height: 440 });
+    await page.goto(server.url + file);
+    await firstFrame(page);
+    if (file === 'index.html')
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 })
+        .catch(() => page.reload());
+    return page;
+  };
+  const game = await returning('index.html'), bare = await returning('bare.html');
+  for (let i = 0; i < runs; i++) {
+    await game.reload();
+    times.againGame.push(await firstFrame(game));
+    await bare.reload();
+    times.againBare.push(await firstFrame(bare));
   }
 } finally {
   await browser.close();
   server.close();
   fs.rmSync(site, { recursive: true, force: true });
 }
-const game = median(times.game), bare = median(times.bare);
-console.log(`The page: ${bytes.reduce((a, b) => a + b)} bytes (index.html ${bytes[0]}, korvelle.js ${bytes[1]},` +
-            ` korvelle.wasm ${bytes[2]}, icon.svg ${bytes[3]})`);
-console.log(`Navigation to the first painted frame in headless Chromium, median of ${runs} runs each, alternating:`);
-console.log(`  korvelle page                  ${game.toFixed(1)} ms`);
-console.log(`  bare page, canvas + button     ${bare.toFixed(1)} ms`);
-console.log(`  korvelle / bare page: ${(game / bare).toFixed(2)}`);
+const total = (key) => sizes.reduce((sum, file) => sum + file[key], 0);
+console.log(`The site: ${total('raw')} bytes, ${total('gzip')} gzip-compressed:`);
+for (const file of sizes) console.log(`  ${file.name.padEnd(22)} ${String(file.raw).padStart(7)} ${String(file.gzip).padStart(7)}`);
+console.log(`Navigation to the game's first frame in headless Chromium, median of ${runs} runs each, alternating:`);
+for (const [label, game, bare] of [['first visit', 'firstGame', 'firstBare'], ['returning', 'againGame', 'againBare']]) {
+  const g = median(times[game]), b = median(times[bare]);
+  console.log(`  ${label.padEnd(12)} korvelle ${g.toFixed(1)} ms, bare page ${b.toFixed(1)} ms: ${(g / b).toFixed(2)}`);
+}

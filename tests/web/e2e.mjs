@@ -1,7 +1,7 @@
 // The web page played in the system's headless Chromium, driven through the DevTools protocol
 // (puppeteer-core) as a person would: real mouse, keyboard and touch input, and every check
 // read from screenshots. The page is served by a server this test starts on 127.0.0.1.
-// Usage: node tests/web/e2e.mjs BUILD_WEB_DIR      (exits 77, skipped, without Chromium)
+// Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
 import fs from 'node:fs';
 import { serve, launch, skip } from './harness.mjs';
 import { PNG } from 'pngjs';
@@ -28,18 +28,19 @@ function check(ok, what) {
 
 class Player {
   constructor(page, scale) { this.page = page; this.scale = scale; }
+  // Where the game area is in the page, and its scale to fit the screen (1 on a large one).
   async origin() {
     return this.page.evaluate(() => {
       const area = document.querySelector('.korvelle-form:not([hidden])');
       if (!area) return null;
       const box = area.getBoundingClientRect();
-      return [box.left, box.top];
+      return [box.left, box.top, box.width / 384];
     });
   }
   async colourAt([x, y]) { // at a logical place of the game area, from a screenshot
-    const [left, top] = await this.origin();
+    const [left, top, fit] = await this.origin();
     const image = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
-    const px = Math.floor((left + x) * this.scale), py = Math.floor((top + y) * this.scale);
+    const px = Math.floor((left + x * fit) * this.scale), py = Math.floor((top + y * fit) * this.scale);
     const i = (py * image.width + px) * 4;
     return [image.data[i], image.data[i + 1], image.data[i + 2]];
   }
@@ -55,12 +56,12 @@ class Player {
     return false;
   }
   async click([x, y], button = 'left') {
-    const [left, top] = await this.origin();
-    await this.page.mouse.click(left + x, top + y, { button });
+    const [left, top, fit] = await this.origin();
+    await this.page.mouse.click(left + x * fit, top + y * fit, { button });
   }
   async tap([x, y]) {
-    const [left, top] = await this.origin();
-    await this.page.touchscreen.tap(left + x, top + y);
+    const [left, top, fit] = await this.origin();
+    await this.page.touchscreen.tap(left + x * fit, top + y * fit);
   }
   async question() { return this.page.$('dialog[open]'); }
 }
@@ -199,25 +200,28 @@ function keysToNext(cell) {
 // A pixel of a ball beside its mark, clear of the front edges.
 const sidepixel = (cell) => { const [x, y] = cellcentre(cell); return [x + 8, y - 3]; };
 
-// Dark pixels inside a ball, well clear of its outline: a mark's strokes.
+// Dark pixels inside a ball, well clear of its outline: a mark's strokes. One screenshot.
 async function markInk(p, cell) {
+  const [left, top, fit] = await p.origin();
+  const image = PNG.sync.read(await p.page.screenshot({ type: 'png' }));
   const [x, y] = cellcentre(cell);
   let dark = 0;
   for (let dy = -6; dy <= 4; dy++)
     for (let dx = -6; dx <= 4; dx++) {
-      const c = await p.colourAt([x - 0.5 + dx, y - 3.5 + dy]);
-      if (c[0] + c[1] + c[2] < 200) dark++;
+      const px = Math.floor((left + (x - 0.5 + dx) * fit) * p.scale), py = Math.floor((top + (y - 3.5 + dy) * fit) * p.scale);
+      const i = (py * image.width + px) * 4;
+      if (image.data[i] + image.data[i + 1] + image.data[i + 2] < 200) dark++;
     }
   return dark;
 }
 
-// A whole game with the keyboard alone, at a device pixel ratio of 2, read out as it goes.
+// A whole game with the keyboard alone, read out as it goes.
 async function keyboardGame(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 2 });
+  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
   await page.goto(url);
   await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 2);
+  const p = new Player(page, 1);
   const spoken = () => page.evaluate(() => document.querySelector('.korvelle-spoken').textContent.trim());
   const inTree = async (text) => {
     const found = (node) => (node.name || '').trim() === text || (node.children || []).some(found);
@@ -248,7 +252,8 @@ async function keyboardGame(browser, url) {
     }
     if (!check(await p.shows((marked ? sidepixel : ballpixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
     if (cell === 0) {
-      check(await spoken() === 'Blue takes level 1, row 1, column 1.', `a claim is read out: "${await spoken()}"`);
+      check(await spoken() === 'Blue takes level 1, row 1, column 1.' && await inTree('Blue takes level 1, row 1, column 1.'),
+            `a claim is read out: "${await spoken()}"`);
       const before = await markInk(p, 0);
       await page.keyboard.press('m');
       const marked = await markInk(p, 0);
@@ -283,8 +288,100 @@ async function keyboardGame(browser, url) {
   await page.close();
 }
 
+// On a phone's screen, upright and on its side: the whole game area in view, never a sideways
+// scroll, and a tap on a cell claims that cell. A large window keeps the scale of 1.
+async function screens(browser, url) {
+  const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
+  const page = await browser.newPage();
+  for (const [width, height] of sizes) {
+    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(url);
+    await page.waitForSelector('.korvelle-form:not([hidden])');
+    const p = new Player(page, 3);
+    const [left, top, fit] = await p.origin();
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+    const inView = left >= 0 && top >= 0 && left + 384 * fit <= width + 0.01 && top + 408 * fit <= height + 0.01;
+    const expected = Math.min(1, (width - 16) / 384, (height - 16) / 408);
+    check(inView && wide <= width && Math.abs(fit - expected) < 0.001,
+          `${width} × ${height}: the area at scale ${fit.toFixed(3)} in view, the page ${wide} wide`);
+    await p.tap([90, 216]); // "2 Players?"
+    await p.tap(cellcentre(63));
+    check(await p.shows(ballpixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
+    const backing = await page.evaluate(() => document.querySelector('.korvelle-form:not([hidden]) canvas').width);
+    check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
+  }
+  // Turned from upright to its side: refitted at once, the game as it was.
+  await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = new Player(page, 3);
+  await p.tap([90, 216]);
+  await p.tap(cellcentre(0));
+  await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const turned = (360 - 16) / 408;
+  const refitted = await page.waitForFunction((scale) => {
+    const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
+    return Math.abs(box.width - 384 * scale) < 0.5;
+  }, { timeout: 5000 }, turned).then(() => true, () => false);
+  check(refitted && await p.shows(ballpixel(0), blue), 'turned on its side: refitted at once, the ball kept');
+  await page.close();
+}
+
+// A whole game by taps on a 360-pixel phone.
+async function phoneGame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = new Player(page, 3);
+  await p.tap([190, 216]); // "3 Players?"
+  if (!check(await p.shows([190, 88], green), 'on a phone: three players by a tap')) return;
+  for (let cell = 0; cell < 63; cell++) {
+    await p.tap(cellcentre(cell));
+    if (!(await p.shows(ballpixel(cell), players[cell % 3]))) return check(false, `on a phone: a tap claims cell ${cell}`);
+  }
+  await p.tap(cellcentre(63)); // the question opens over the middle of the screen
+  check(await page.waitForSelector('dialog[open]', { timeout: 5000 }).then(() => true, () => false),
+        'on a phone: a whole game by taps');
+  const yes = await page.$('dialog[open] button');
+  const box = await yes.boundingBox();
+  check(box.x >= 0 && box.x + box.width <= 360, 'on a phone: the question in view');
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  check(await expectButtons(p), 'on a phone: Yes starts again');
+  await page.close();
+}
+
+// The page as an app: installable, kept by its service worker, playing with its server gone.
+async function offline(browser) {
+  const server = await serve(folder); // a server of its own, to stop
+  const page = await browser.newPage(); // an origin of its own: the new server's port
+  await page.setViewport({ width: 420, height: 440 });
+  await page.goto(server.url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const client = await page.target().createCDPSession();
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, `installable: ${JSON.stringify(installabilityErrors)}`);
+  const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 })
+    .then(() => true, () => false);
+  check(controlled, 'the service worker controls the page');
+  const [about, csp] = await page.evaluate(() => [document.querySelector('.korvelle-about h2').textContent,
+    document.querySelector('meta[http-equiv="Content-Security-Policy"]').content]);
+  check(about === 'How to play' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
+        'the page says how to play, under a strict Content-Security-Policy');
+  server.close();
+  await page.reload();
+  const p = new Player(page, 1);
+  const started = await page.waitForSelector('.korvelle-form:not([hidden])', { timeout: 15000 }).then(() => true, () => false);
+  if (check(started, 'with the server stopped, a reload starts the game')) {
+    await p.click([90, 216]);
+    await p.click(cellcentre(21));
+    check(await p.shows(ballpixel(21), blue), 'and it plays');
+  }
+  await page.close();
+}
+
 if (!folder || !fs.existsSync(`${folder}/index.html`)) {
-  console.error('usage: node tests/web/e2e.mjs BUILD_WEB_DIR (with index.html built)');
+  console.error('usage: node tests/web/e2e.mjs SITE_DIR (build/web/site, with index.html built)');
   process.exit(2);
 }
 skip();
@@ -296,6 +393,9 @@ try {
   await doubleScale(browser, server.url);
   await touch(browser, server.url);
   await keyboardGame(browser, server.url);
+  await screens(browser, server.url);
+  await phoneGame(browser, server.url);
+  await offline(browser);
 } catch (error) {
   check(false, `the run: ${error.stack || error}`);
 } finally {

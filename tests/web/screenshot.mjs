@@ -1,6 +1,6 @@
 // The page's picture beside the desktop's: four players some moves into a game, the same moves
 // as packaging/screenshot, the game area alone, at a device pixel ratio (1 unless given).
-// Usage: node tests/web/screenshot.mjs BUILD_WEB_DIR OUT.png [RATIO]
+// Usage: node tests/web/screenshot.mjs SITE_DIR OUT.png [RATIO]
 import fs from 'node:fs';
 import { serve, launch, skip } from './harness.mjs';
 

@@ -1,57 +1,47 @@
 // The page's side of the web platform: the game area (a canvas, with labels and buttons as
-// DOM elements over it), the question dialog and the ended page. Windows and controls are
-// numbered by the C++ side, which calls in here and is called back through its exports.
+// DOM elements over it) scaled to fit the screen, the question dialog, the ended page, and the
+// service worker that keeps the page for offline play. Windows and controls are numbered by
+// the C++ side, which calls in here and is called back through its exports.
 Module.korvelle = (() => {
   const windows = new Map();
   const controls = new Map();
-  const font = '"DejaVu Sans", "Segoe UI", "Helvetica Neue", Helvetica, Arial, sans-serif';
+  const font = getComputedStyle(document.documentElement).getPropertyValue('--korvelle-font') || 'sans-serif';
+  const margin = 8; // around the game area, in CSS pixels
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
   // The keys the board takes, by their vbKey codes; Space and the page keys would scroll.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
 
-  const style = document.createElement('style');
-  style.textContent = `
-    .korvelle-form { position: relative; overflow: hidden; touch-action: none; user-select: none;
-                     -webkit-user-select: none; -webkit-touch-callout: none; }
-    .korvelle-form:focus { outline: none; } /* the board's own cursor shows where the keys act */
-    .korvelle-form canvas { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
-    .korvelle-spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);
-                       white-space: nowrap; }
-    .korvelle-text { position: absolute; box-sizing: border-box; margin: 0; padding: 0;
-                     border: 1px solid #000; color: #000; white-space: nowrap; overflow: hidden;
-                     display: flex; align-items: center; justify-content: center; font-family: ${font}; }
-    div.korvelle-text { pointer-events: none; }
-    button.korvelle-text { box-shadow: inset 1px 1px #fff, inset -1px -1px var(--dark); cursor: default; }
-    button.korvelle-text:active { box-shadow: inset 1px 1px var(--dark), inset -1px -1px #fff; padding: 1px 0 0 1px; }
-    button.korvelle-text:focus { outline: none; }
-    button.korvelle-text:focus-visible { outline: 1px dotted #000; outline-offset: -5px; }
-    .korvelle-question { font-family: ${font}; font-size: 15px; min-width: 260px; padding: 0;
-                         border: 1px solid #000; }
-    .korvelle-question::backdrop { background: transparent; } /* the board stays in view, as on the desktop */
-    .korvelle-question h1 { font-size: 15px; font-weight: normal; margin: 0; padding: 6px 12px;
-                            background: #e8e8e8; border-bottom: 1px solid #aaa; }
-    .korvelle-question p { white-space: pre-line; margin: 16px 12px; }
-    .korvelle-question div { display: flex; justify-content: flex-end; gap: 8px; padding: 0 12px 12px; }
-    .korvelle-question button { font: inherit; min-width: 80px; }
-    .korvelle-ended { font-family: ${font}; font-size: 16px; }`;
-  document.head.append(style);
-
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
 
-  function fit(win) { // the canvas's backing store in device pixels
-    const ratio = window.devicePixelRatio || 1;
+  // The game area scaled as a whole to the viewport, never above 1, keeping its logical layout.
+  function place(win) {
+    const room = Math.min((document.documentElement.clientWidth - 2 * margin) / win.width,
+                          (window.innerHeight - 2 * margin) / win.height);
+    win.scale = Math.max(0.25, Math.min(1, room));
+    win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
+    win.place.style.width = `${win.width * win.scale}px`;
+    win.place.style.height = `${win.height * win.scale}px`;
+  }
+  function fit(win) { // the canvas's backing store in device pixels, at the area's scale
+    const ratio = (window.devicePixelRatio || 1) * win.scale;
     if (ratio === win.ratio) return false;
     win.ratio = ratio;
     win.canvas.width = Math.round(win.width * ratio);
     win.canvas.height = Math.round(win.height * ratio);
     return true;
   }
+  // A rotation or a resized window refits at once; the next frame repaints at the new scale.
   window.addEventListener('resize', () => {
-    for (const id of windows.keys()) Module._korvelle_repaint(id);
+    windows.forEach((win, id) => {
+      place(win);
+      Module._korvelle_repaint(id);
+    });
   });
+  if ('serviceWorker' in navigator && window.isSecureContext) // after the first frame's work
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
 
   return {
     makeWindow(id, title, width, height, back) {
@@ -70,9 +60,14 @@ Module.korvelle = (() => {
       spoken.setAttribute('role', 'status');
       spoken.setAttribute('aria-live', 'polite');
       area.append(canvas, spoken);
-      root().append(area);
-      const win = { area, canvas, spoken, context: canvas.getContext('2d'), width, height, back, ratio: 0 };
+      const holder = document.createElement('div');
+      holder.className = 'korvelle-place';
+      holder.append(area);
+      root().append(holder);
+      const win = { place: holder, area, canvas, spoken, context: canvas.getContext('2d'), width, height, back,
+                    scale: 1, ratio: 0 };
       windows.set(id, win);
+      place(win);
       fit(win);
       // Any press on the board, from any pointer: a mouse button, a finger, a pen. Its default
       // would move the focus to the page, away from a question opened by the press.
@@ -81,8 +76,8 @@ Module.korvelle = (() => {
         if (busy) return;
         const box = canvas.getBoundingClientRect();
         // Whole logical pixels, rounded, as on the desktop: a place means the same cell.
-        const x = Math.floor(event.clientX - box.left + 0.5);
-        const y = Math.floor(event.clientY - box.top + 0.5);
+        const x = Math.floor((event.clientX - box.left) / win.scale + 0.5);
+        const y = Math.floor((event.clientY - box.top) / win.scale + 0.5);
         const button = { 0: 1, 1: 4, 2: 2 }[event.button] || 0;
         const shift = shiftOf(event) & 7;
         busy = true;
@@ -107,12 +102,13 @@ Module.korvelle = (() => {
     },
     dropWindow(id) {
       const win = windows.get(id);
-      if (win) win.area.remove();
+      if (win) win.place.remove();
       windows.delete(id);
     },
     showWindow(id, shown) {
       const win = windows.get(id);
       win.area.hidden = !shown;
+      win.place.hidden = !shown;
       if (shown) { // the keyboard starts on the first button, as on the desktop
         const first = [...win.area.querySelectorAll('button')].find((b) => b.style.visibility !== 'hidden');
         if (first) first.focus({ preventScroll: true, focusVisible: false });

@@ -1,0 +1,16 @@
+# Writes the site's sw.js from its template: the list of the site's files, and a cache name
+# made from a hash of their content. Run after every build: cmake -DSITE=... -DTEMPLATE=... -P
+file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM names sw.js)
+list(SORT names)
+set(contents "")
+set(files "'./'")
+foreach(name IN LISTS names)
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND contents "${name} ${hash}\n")
+  string(APPEND files ", '${name}'")
+endforeach()
+string(SHA256 HASH "${contents}")
+string(SUBSTRING ${HASH} 0 16 HASH)
+set(FILES ${files})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
