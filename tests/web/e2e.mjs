@@ -66,6 +66,15 @@ class Player {
   async question() { return this.page.$('dialog[open]'); }
 }
 
+// Opens the page at a viewport and waits for the game area: the player of that page.
+async function open(page, url, viewport) {
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector('.korvelle-form:not([hidden])');
+  return new Player(page, viewport.deviceScaleFactor || 1);
+}
+const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+
 async function expectButtons(p) {
   for (let i = 0; i < 3; i++)
     if (!check(await p.shows([56 + 100 * i, 206], [red, green, yellow][i]), `the ${i + 2} Players? button`)) return false;
@@ -84,10 +93,7 @@ async function playWholeGame(p, count) {
 
 async function twoGames(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
-  await page.goto(url);
-  const p = new Player(page, 1);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
+  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1 });
   check(await page.title() === 'Korvelle', 'the page is titled Korvelle');
   if (!(await expectButtons(p))) return;
   await p.click(cellcentre(0)); // no board yet: nothing happens
@@ -130,10 +136,7 @@ async function twoGames(browser, url) {
 // presses keep their logical meaning.
 async function doubleScale(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 2 });
-  await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 2);
+  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 2 });
   const size = await page.evaluate(() => { const c = document.querySelector('canvas'); return [c.width, c.height]; });
   check(size[0] === 768 && size[1] === 816, `the canvas's backing store is ${size}`);
   await page.keyboard.press('Tab');
@@ -168,10 +171,7 @@ async function doubleScale(browser, url) {
 // A whole game by finger on a touch screen, answered with Escape.
 async function touch(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
-  await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 1);
+  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await p.tap([90, 216]);
   if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players')) return;
   for (let cell = 0; cell < 64; cell++) {
@@ -218,10 +218,7 @@ async function markInk(p, cell) {
 // A whole game with the keyboard alone, read out as it goes.
 async function keyboardGame(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: 1 });
-  await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 1);
+  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1 });
   const spoken = () => page.evaluate(() => document.querySelector('.korvelle-spoken').textContent.trim());
   const inTree = async (text) => {
     const found = (node) => (node.name || '').trim() === text || (node.children || []).some(found);
@@ -294,10 +291,7 @@ async function screens(browser, url) {
   const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
   const page = await browser.newPage();
   for (const [width, height] of sizes) {
-    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.goto(url);
-    await page.waitForSelector('.korvelle-form:not([hidden])');
-    const p = new Player(page, 3);
+    const p = await open(page, url, phone(width, height));
     const [left, top, fit] = await p.origin();
     const wide = await page.evaluate(() => document.documentElement.scrollWidth);
     const inView = left >= 0 && top >= 0 && left + 384 * fit <= width + 0.01 && top + 408 * fit <= height + 0.01;
@@ -311,13 +305,10 @@ async function screens(browser, url) {
     check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
   }
   // Turned from upright to its side: refitted at once, the game as it was.
-  await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 3);
+  const p = await open(page, url, phone(360, 640));
   await p.tap([90, 216]);
   await p.tap(cellcentre(0));
-  await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.setViewport(phone(640, 360));
   const turned = (360 - 16) / 408;
   const refitted = await page.waitForFunction((scale) => {
     const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
@@ -330,10 +321,7 @@ async function screens(browser, url) {
 // A whole game by taps on a 360-pixel phone.
 async function phoneGame(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
-  const p = new Player(page, 3);
+  const p = await open(page, url, phone(360, 640));
   await p.tap([190, 216]); // "3 Players?"
   if (!check(await p.shows([190, 88], green), 'on a phone: three players by a tap')) return;
   for (let cell = 0; cell < 63; cell++) {
