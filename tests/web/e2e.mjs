@@ -352,10 +352,22 @@ async function offline(browser) {
   const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 })
     .then(() => true, () => false);
   check(controlled, 'the service worker controls the page');
-  const [about, csp] = await page.evaluate(() => [document.querySelector('.korvelle-about h2').textContent,
-    document.querySelector('meta[http-equiv="Content-Security-Policy"]').content]);
+  const [about, csp] = await page.evaluate(() => {
+    const heading = document.querySelector('.korvelle-about h2');
+    const below = heading.getBoundingClientRect().top >= document.querySelector('.korvelle-place').getBoundingClientRect().bottom;
+    return [heading.checkVisibility() && below ? heading.textContent : '',
+            document.querySelector('meta[http-equiv="Content-Security-Policy"]').content];
+  });
   check(about === 'How to play' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
-        'the page says how to play, under a strict Content-Security-Policy');
+        'the page says how to play, under the game area and a strict Content-Security-Policy');
+  // What the page showed before the game started stayed where it was: nothing jumped down.
+  const shifted = await page.evaluate(() => new Promise((resolve) => {
+    let total = 0;
+    new PerformanceObserver((list) => { for (const shift of list.getEntries()) total += shift.value; })
+      .observe({ type: 'layout-shift', buffered: true });
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(total)));
+  }));
+  check(shifted === 0, `nothing on the page moved as the game appeared (layout shift ${shifted})`);
   server.close();
   await page.reload();
   const p = new Player(page, 1);

@@ -23,7 +23,10 @@ export async function launch() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+           '--disable-component-update', '--disable-sync', '--font-render-hinting=none',
+           // Headless Chromium otherwise builds its omnibox's WebUI afresh for every browser
+           // context, in two more processes, while the page under test loads beside it.
+           '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,PreloadTopChromeWebUI'],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); fs.rmSync(profile, { recursive: true, force: true }); };

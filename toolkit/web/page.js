@@ -40,8 +40,14 @@ Module.korvelle = (() => {
       Module._korvelle_repaint(id);
     });
   });
-  if ('serviceWorker' in navigator && window.isSecureContext) // after the first frame's work
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  // The worker fetches every file of the site again to keep them: only once the game is on screen.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    const whenIdle = () => ('requestIdleCallback' in window ? requestIdleCallback(register, { timeout: 2000 }) : setTimeout(register, 0));
+    if (document.readyState === 'complete') whenIdle();
+    else window.addEventListener('load', whenIdle, { once: true });
+  }
 
   return {
     makeWindow(id, title, width, height, back) {
@@ -137,7 +143,10 @@ Module.korvelle = (() => {
     },
     endPaint(id) {
       windows.get(id).context.restore();
-      if (!performance.getEntriesByName('korvelle-first-paint').length) performance.mark('korvelle-first-paint');
+      if (!performance.getEntriesByName('korvelle-first-paint').length) {
+        performance.mark('korvelle-first-paint');
+        keepForOffline();
+      }
     },
     ratio(id) { return windows.get(id).ratio; },
     // The canvas draws in device pixels what the C++ side has placed there.
