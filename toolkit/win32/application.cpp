@@ -4,23 +4,36 @@
 
 namespace tk {
 
-struct Application::Impl {
-    ULONG_PTR gdiplus = 0;
-};
+namespace {
+ULONG_PTR gdiplus = 0;
+} // namespace
+
+// GDI+, and the DLLs it loads in turn, start with the first paint: the window shows without them.
+void win32::startGdiplus()
+{
+    if (gdiplus)
+        return;
+    const Gdiplus::GdiplusStartupInput input;
+    if (!LoadLibraryW(L"gdiplus.dll") || Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
+        detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
+}
+
+struct Application::Impl {};
 
 Application::Application(int argc, char** argv, const std::string& id) : impl_(std::make_unique<Impl>())
 {
     (void)argc, (void)argv; // the program takes no command line
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&impl_->gdiplus, &input, nullptr) != Gdiplus::Ok)
-        detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
     if (!id.empty())
         SetCurrentProcessExplicitAppUserModelID(win32::widen(id).c_str()); // groups its taskbar buttons
 }
 
-Application::~Application() { Gdiplus::GdiplusShutdown(impl_->gdiplus); }
+Application::~Application()
+{
+    if (gdiplus)
+        Gdiplus::GdiplusShutdown(gdiplus);
+}
 
 int Application::Run()
 {

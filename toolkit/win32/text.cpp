@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <utility>
 
 namespace tk {
 
@@ -54,7 +55,6 @@ public:
         if (!hwnd_)
             detail::misuse(std::string("a ") + (button ? "button" : "label") + " could not be made");
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        makeFont();
     }
 
     ~Text() override
@@ -96,8 +96,7 @@ public:
 
     void rescale()
     {
-        DeleteObject(font_);
-        makeFont();
+        DeleteObject(std::exchange(font_, nullptr)); // made again at the next draw, at the new DPI
         place(box_.left, box_.top, box_.right - box_.left, box_.bottom - box_.top);
     }
 
@@ -138,7 +137,7 @@ public:
         }
         wchar_t caption[256];
         GetWindowTextW(hwnd_, caption, 256);
-        const HGDIOBJ before = SelectObject(dc, font_);
+        const HGDIOBJ before = SelectObject(dc, font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 0, 0));
         DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -150,18 +149,22 @@ public:
     }
 
 private:
-    void makeFont()
+    // Made with the first draw, after the window shows: finding the face enumerates fonts.
+    HFONT font() const
     {
+        if (font_)
+            return font_;
         const UINT dpi = GetDpiForWindow(hwnd_);
         font_ = CreateFontW(-toDevice(pixels_, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
                             captionFace());
+        return font_;
     }
 
     platform::TextKind kind_;
     int pixels_;
     HWND hwnd_ = nullptr;
-    HFONT font_ = nullptr;
+    mutable HFONT font_ = nullptr; // made with the first draw
     RECT box_{};
     Color back_ = RGB(255, 255, 255), shade_ = RGB(0, 0, 0);
     std::function<void()> click_;

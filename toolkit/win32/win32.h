@@ -27,6 +27,9 @@ inline int toDevice(double logical, UINT dpi) { return static_cast<int>(logical 
 
 HWND handleOf(platform::Window& window);
 
+// Starts GDI+ once, before the first thing it draws; ends the program if it cannot.
+void startGdiplus();
+
 // The form window shown last and still open: it owns questions.
 HWND shownForm();
 

@@ -261,6 +261,7 @@ private:
             void* pixels = nullptr;
             const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
             if (bitmap) {
+                startGdiplus();
                 {
                     Gdiplus::Bitmap image(w, h, 4 * w, PixelFormat32bppPARGB, static_cast<BYTE*>(pixels));
                     Gdiplus::Graphics g(&image);
