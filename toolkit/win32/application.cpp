@@ -18,13 +18,31 @@ void win32::startGdiplus()
         detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
 }
 
+win32::CommonControls::CommonControls()
+{
+    static const HANDLE context = [] {
+        wchar_t path[MAX_PATH];
+        ACTCTXW spec{sizeof spec};
+        spec.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+        spec.lpSource = GetModuleFileNameW(nullptr, path, MAX_PATH) ? path : nullptr;
+        spec.hModule = GetModuleHandleW(nullptr);
+        spec.lpResourceName = MAKEINTRESOURCEW(101); // program.rc.in
+        return CreateActCtxW(&spec);
+    }();
+    active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
+}
+
+win32::CommonControls::~CommonControls()
+{
+    if (active_)
+        DeactivateActCtx(0, cookie_);
+}
+
 struct Application::Impl {};
 
 Application::Application(int argc, char** argv, const std::string& id) : impl_(std::make_unique<Impl>())
 {
     (void)argc, (void)argv; // the program takes no command line
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     if (!id.empty())
         SetCurrentProcessExplicitAppUserModelID(win32::widen(id).c_str()); // groups its taskbar buttons
 }
@@ -58,6 +76,7 @@ void platform::showFatal(const std::string& line)
     text = win32::widen(line);
     title = win32::widen(detail::programTitle);
     const HANDLE box = CreateThread(nullptr, 0, [](void*) -> DWORD {
+        const win32::CommonControls themed;
         MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
         return 0;
     }, nullptr, 0, nullptr);

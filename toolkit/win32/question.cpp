@@ -17,6 +17,7 @@ LRESULT CALLBACK dropRepeats(int code, WPARAM w, LPARAM l)
 bool askYesNo(const std::string& prompt, const std::string& title)
 {
     const HWND owner = win32::shownForm();
+    const win32::CommonControls themed;
     const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, dropRepeats, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, win32::widen(prompt).c_str(), win32::widen(title).c_str(),
                                    MB_YESNO | MB_DEFBUTTON1 | (owner ? MB_APPLMODAL : MB_TASKMODAL));

@@ -7,7 +7,6 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-#include <commctrl.h>
 #include <gdiplus.h>
 #include <shobjidl.h>
 #include <windowsx.h>
@@ -26,6 +25,20 @@ inline double scaleAt(UINT dpi) { return dpi / 96.0; }
 inline int toDevice(double logical, UINT dpi) { return static_cast<int>(logical * scaleAt(dpi) + (logical < 0 ? -0.5 : 0.5)); }
 
 HWND handleOf(platform::Window& window);
+
+// While one lives, the thread's message boxes use common controls 6 (themed buttons). Only
+// there: loading them for the form's own controls, which draw themselves, delayed its window.
+class CommonControls {
+public:
+    CommonControls();
+    ~CommonControls();
+    CommonControls(const CommonControls&) = delete;
+    CommonControls& operator=(const CommonControls&) = delete;
+
+private:
+    ULONG_PTR cookie_ = 0;
+    bool active_ = false;
+};
 
 // Starts GDI+ once, before the first thing it draws; ends the program if it cannot.
 void startGdiplus();
