@@ -14,7 +14,9 @@ void win32::startGdiplus()
     if (gdiplus)
         return;
     const Gdiplus::GdiplusStartupInput input;
-    if (!LoadLibraryW(L"gdiplus.dll") || Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
+    // Windows' own, never one lying beside the program; the delayed imports then bind to it.
+    if (!LoadLibraryExW(L"gdiplus.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) ||
+        Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
         detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
 }
 
