@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace driver;
@@ -91,6 +92,19 @@ class WaylandTest : public QObject {
         }
     }
 
+    // Where the keyboard went, from the protocol log: what a key that went astray needs to show.
+    QByteArray keyboardTrail()
+    {
+        QFile log(logs.filePath("protocol"));
+        if (!log.open(QIODevice::ReadOnly))
+            return "no protocol log";
+        QByteArrayList trail;
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (line.contains("wl_keyboard@") || line.contains("set_title") || line.contains("xdg_toplevel@"))
+                trail.append(line.trimmed());
+        return "the keyboard's last moves:\n" + trail.mid(std::max<qsizetype>(0, trail.size() - 30)).join('\n');
+    }
+
     void expectStillRunning()
     {
         QTest::qWait(500);
@@ -151,7 +165,7 @@ private slots:
             return;
         QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, 5000));
         xdotool({"key", "Escape"}); // No
-        QVERIFY(game.waitForFinished(10000));
+        QVERIFY2(game.waitForFinished(10000), keyboardTrail().constData());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
     }
