@@ -92,19 +92,6 @@ class WaylandTest : public QObject {
         }
     }
 
-    // Where the keyboard went, from the protocol log: what a key that went astray needs to show.
-    QByteArray keyboardTrail()
-    {
-        QFile log(logs.filePath("protocol"));
-        if (!log.open(QIODevice::ReadOnly))
-            return "no protocol log";
-        QByteArrayList trail;
-        for (const QByteArray& line : log.readAll().split('\n'))
-            if (line.contains("wl_keyboard@") || line.contains("set_title") || line.contains("xdg_toplevel@"))
-                trail.append(line.trimmed());
-        return "the keyboard's last moves:\n" + trail.mid(std::max<qsizetype>(0, trail.size() - 30)).join('\n');
-    }
-
     void expectStillRunning()
     {
         QTest::qWait(500);
@@ -165,7 +152,7 @@ private slots:
             return;
         QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, 5000));
         xdotool({"key", "Escape"}); // No
-        QVERIFY2(game.waitForFinished(10000), keyboardTrail().constData());
+        QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
     }

@@ -9,9 +9,14 @@
 #include <QList>
 #include <QString>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace tk {
 
@@ -50,6 +55,19 @@ void reportWhyStartFails(QtMsgType type, const QMessageLogContext& context, cons
     }
 }
 
+// Qt 6.4's Wayland client can deadlock as it disconnects: its event thread waits for a read
+// that the main thread never makes (about one exit in twenty with the processor busy). The
+// windows are gone and nothing is left to save, so the process ends here and the compositor
+// cleans up after it.
+[[noreturn]] void endWithoutDisconnecting(int status)
+{
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check(); // the check the exit would have made
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 } // namespace
 
 struct Application::Impl {
@@ -86,7 +104,10 @@ int Application::Run()
             icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        endWithoutDisconnecting(status);
+    return status;
 }
 
 // A Linux program's reports go to the standard error stream, where they are already.
