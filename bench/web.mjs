@@ -1,6 +1,7 @@
 // The site's bytes, raw and gzip-compressed, and the time from navigation to the game's first
-// frame (its canvas painted, its buttons made) in the system's headless Chromium, beside a bare
-// page with one canvas and one "2 Players?" button, alternately, each served from 127.0.0.1:
+// frame (the first animation frame with the game area and its buttons in the page) in the
+// system's headless Chromium, beside a bare page with one canvas and one "2 Players?" button,
+// alternately, each served from 127.0.0.1:
 // as a first visit (a fresh browser context for every load: no cache, no service worker) and
 // as a returning player (a reload in the same context, with what the page keeps).
 // Usage: node bench/web.mjs SITE_DIR [RUNS]
@@ -26,8 +27,16 @@ const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.lengt
 const server = await serve(site);
 const browser = await launch();
 const times = { firstGame: [], firstBare: [], againGame: [], againBare: [] };
-const firstFrame = async (page) => {
-  await page.waitForFunction(() => performance.getEntriesByName('korvelle-first-paint').length > 0);
+// The game's first frame, drawn in the page; and where the page has one, when the program's
+// own first frame took its place.
+const program = { firstGame: [], againGame: [] };
+const firstFrame = async (page, programTimes) => {
+  const mark = (name) => performance.getEntriesByName(name).length > 0;
+  await page.waitForFunction(mark, {}, 'korvelle-first-paint');
+  if (programTimes) {
+    await page.waitForFunction(mark, {}, 'korvelle-program-paint');
+    programTimes.push(await page.evaluate(() => performance.getEntriesByName('korvelle-program-paint')[0].startTime));
+  }
   return page.evaluate(() => performance.getEntriesByName('korvelle-first-paint')[0].startTime);
 };
 const firstVisit = async (file) => {
@@ -35,7 +44,7 @@ const firstVisit = async (file) => {
   const page = await context.newPage();
   await page.setViewport({ width: 420, height: 440 });
   await page.goto(server.url + file);
-  const ms = await firstFrame(page);
+  const ms = await firstFrame(page, file === 'index.html' && program.firstGame);
   await context.close();
   return ms;
 };
@@ -59,7 +68,7 @@ try {
   const game = await returning('index.html'), bare = await returning('bare.html');
   for (let i = 0; i < runs; i++) {
     await game.reload();
-    times.againGame.push(await firstFrame(game));
+    times.againGame.push(await firstFrame(game, program.againGame));
     await bare.reload();
     times.againBare.push(await firstFrame(bare));
   }
@@ -74,5 +83,6 @@ for (const file of sizes) console.log(`  ${file.name.padEnd(22)} ${String(file.r
 console.log(`Navigation to the game's first frame in headless Chromium, median of ${runs} runs each, alternating:`);
 for (const [label, game, bare] of [['first visit', 'firstGame', 'firstBare'], ['returning', 'againGame', 'againBare']]) {
   const g = median(times[game]), b = median(times[bare]);
-  console.log(`  ${label.padEnd(12)} korvelle ${g.toFixed(1)} ms, bare page ${b.toFixed(1)} ms: ${(g / b).toFixed(2)}`);
+  console.log(`  ${label.padEnd(12)} korvelle ${g.toFixed(1)} ms, bare page ${b.toFixed(1)} ms: ${(g / b).toFixed(2)}` +
+              `; the program's own first frame ${median(program[game]).toFixed(1)} ms`);
 }

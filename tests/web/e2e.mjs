@@ -66,11 +66,14 @@ class Player {
   async question() { return this.page.$('dialog[open]'); }
 }
 
-// Opens the page at a viewport and waits for the game area: the player of that page.
+// The program's own game area, once it has taken the place of the first frame in the page.
+const programArea = '.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form:not([hidden])';
+
+// Opens the page at a viewport and waits for the program's game area: the player of that page.
 async function open(page, url, viewport) {
   await page.setViewport(viewport);
   await page.goto(url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
+  await page.waitForSelector(programArea);
   return new Player(page, viewport.deviceScaleFactor || 1);
 }
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -339,13 +342,66 @@ async function phoneGame(browser, url) {
   await page.close();
 }
 
+// The page arrives with the game's first frame drawn in it, before the program has loaded: the
+// same pixels as the program's own first frame, and what the player does to it is done once
+// the program runs. The program's script is held back until the test lets it load.
+async function firstFrame(browser, url) {
+  const context = await browser.createBrowserContext(); // nothing kept from the other cases
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
+    else request.continue();
+  });
+  await page.setViewport({ width: 420, height: 440 });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('.korvelle-early');
+  const p = new Player(page, 1);
+  const area = async () => {
+    const [left, top] = await p.origin();
+    return page.screenshot({ type: 'png', clip: { x: left, y: top, width: 384, height: 408 } });
+  };
+  const early = PNG.sync.read(await area());
+  await p.click([190, 216]); // "3 Players?"
+  await p.click(cellcentre(21));
+  const before = await page.evaluate(() => [!!document.querySelector('canvas'), performance.getEntriesByName('korvelle-first-paint').length]);
+  check(!before[0] && before[1] === 1, 'before the program: its first frame is on screen, marked, with no canvas yet');
+  release();
+  await page.waitForSelector(programArea);
+  check(await p.shows([190, 88], green) && await p.shows(ballpixel(21), blue),
+        'what the player did to the first frame is done once the program runs: three players, cell 21 Blue\'s');
+  // The program's own first frame, in a page let load at once.
+  const fresh = await context.newPage();
+  await open(fresh, url, { width: 420, height: 440 });
+  const program = PNG.sync.read(await new Player(fresh, 1).origin().then(([left, top]) =>
+    fresh.screenshot({ type: 'png', clip: { x: left, y: top, width: 384, height: 408 } })));
+  let differing = 0;
+  for (let i = 0; i < early.data.length; i++) if (early.data[i] !== program.data[i]) differing++;
+  check(early.width === program.width && differing === 0,
+        `the first frame before the program is the program's own, pixel for pixel (${differing} bytes differ)`);
+  await context.close();
+  // The program's script fails to load: the frame gives way to a line that says so.
+  const failing = await browser.createBrowserContext();
+  const failed = await failing.newPage();
+  await failed.setRequestInterception(true);
+  failed.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/korvelle.js')) request.abort();
+    else request.continue();
+  });
+  await failed.goto(url);
+  const line = await failed.waitForSelector('.korvelle-ended', { timeout: 5000 }).catch(() => null);
+  check(line !== null && /could not be loaded.*Reload/.test(await line.evaluate((e) => e.textContent)) &&
+        await failed.$('.korvelle-early') === null, 'without its script the page says the game could not be loaded');
+  await failing.close();
+}
+
 // The page as an app: installable, kept by its service worker, playing with its server gone.
 async function offline(browser) {
   const server = await serve(folder); // a server of its own, to stop
   const page = await browser.newPage(); // an origin of its own: the new server's port
-  await page.setViewport({ width: 420, height: 440 });
-  await page.goto(server.url);
-  await page.waitForSelector('.korvelle-form:not([hidden])');
+  await open(page, server.url, { width: 420, height: 440 });
   const client = await page.target().createCDPSession();
   const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, `installable: ${JSON.stringify(installabilityErrors)}`);
@@ -367,11 +423,11 @@ async function offline(browser) {
       .observe({ type: 'layout-shift', buffered: true });
     requestAnimationFrame(() => requestAnimationFrame(() => resolve(total)));
   }));
-  check(shifted === 0, `nothing on the page moved as the game appeared (layout shift ${shifted})`);
+  check(shifted === 0, `nothing on the page moved as the program took over (layout shift ${shifted})`);
   server.close();
   await page.reload();
   const p = new Player(page, 1);
-  const started = await page.waitForSelector('.korvelle-form:not([hidden])', { timeout: 15000 }).then(() => true, () => false);
+  const started = await page.waitForSelector(programArea, { timeout: 15000 }).then(() => true, () => false);
   if (check(started, 'with the server stopped, a reload starts the game')) {
     await p.click([90, 216]);
     await p.click(cellcentre(21));
@@ -395,6 +451,7 @@ try {
   await keyboardGame(browser, server.url);
   await screens(browser, server.url);
   await phoneGame(browser, server.url);
+  await firstFrame(browser, server.url);
   await offline(browser);
 } catch (error) {
   check(false, `the run: ${error.stack || error}`);

@@ -12,7 +12,7 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ width: 420, height: 440, deviceScaleFactor: Number(ratio || 1) });
   await page.goto(server.url);
-  const area = await page.waitForSelector('.korvelle-form:not([hidden])');
+  const area = await page.waitForSelector('.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form');
   const box = await area.boundingBox();
   const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
   await click(290, 216); // "4 Players?"

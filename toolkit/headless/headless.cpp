@@ -24,26 +24,29 @@ class Canvas final : public platform::Canvas {
 public:
     explicit Canvas(double scale) : scale_(scale) {}
     double scale() const override { return scale_; }
-    void ellipse(const platform::DeviceBox& box, double, std::optional<Color> fill, Color outline) override
+    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
     {
-        recorded.painted.push_back({PaintCall::ellipse, box, {}, fill, outline, {}});
+        recorded.painted.push_back({PaintCall::ellipse, box, {}, fill, outline, {}, pen});
     }
     void line(const platform::DeviceLine& path, Color color) override
     {
         recorded.painted.push_back({PaintCall::line, {}, path, color, color, {}});
     }
-    void text(const platform::DeviceBox& box, const std::string& letters, double, Color color) override
+    void text(const platform::DeviceBox& box, const std::string& letters, double pixels, Color color) override
     {
-        recorded.painted.push_back({PaintCall::text, box, {}, std::nullopt, color, letters});
+        recorded.painted.push_back({PaintCall::text, box, {}, std::nullopt, color, letters, pixels});
     }
 
 private:
     double scale_;
 };
 
+class Text;
+std::vector<Text*> texts; // every live one, in the order made
+
 class Window final : public platform::Window {
 public:
-    explicit Window(platform::WindowEvents& events) : events(events) {}
+    Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : spec(spec), events(events) {}
     void show() override {}
     void hide() override {}
     void invalidate(const platform::Bounds& area) override
@@ -57,24 +60,44 @@ public:
     void focus() override { ++recorded.focused; }
     void announce(const std::string& text) override { recorded.announced.push_back(text); }
 
+    platform::WindowSpec spec;
     platform::WindowEvents& events;
     platform::Bounds dirty{};
 };
 
 class Text final : public platform::Text {
 public:
-    Text() : id_(nextText++) {}
-    void place(int, int, int, int) override { note("place"); }
-    void caption(const std::string&) override { note("caption"); }
-    void backColor(Color, Color) override { note("color"); }
+    Text(const platform::Window& window, const platform::TextSpec& spec) : window(&window), id_(nextText++)
+    {
+        state.spec = spec;
+        texts.push_back(this);
+    }
+    ~Text() override { std::erase(texts, this); }
+    void place(int left, int top, int width, int height) override
+    {
+        state.box = {left, top, left + width, top + height};
+        note("place");
+    }
+    void caption(const std::string& text) override
+    {
+        state.caption = text;
+        note("caption");
+    }
+    void backColor(Color back, Color shade) override
+    {
+        state.back = back;
+        state.shade = shade;
+        note("color");
+    }
     void visible(bool show) override
     {
-        shown = show;
+        state.shown = show;
         note(show ? "show" : "hide");
     }
     void onClick(std::function<void()> handler) override { clicked = std::move(handler); }
 
-    bool shown = false;
+    const platform::Window* window;
+    TextState state;
     std::function<void()> clicked;
     int number() const { return id_; }
 
@@ -127,10 +150,30 @@ void paint(const Form& form, double scale)
     window->events.paint(canvas, std::exchange(window->dirty, {}));
 }
 
+void paintAll(const Form& form, double scale)
+{
+    if (Window* window = windowOf(form)) {
+        window->dirty = {0, 0, window->spec.width, window->spec.height};
+        paint(form, scale);
+    }
+}
+
+std::optional<WindowState> windowState(const Form& form)
+{
+    const Window* window = windowOf(form);
+    if (!window)
+        return std::nullopt;
+    WindowState state{window->spec, {}};
+    for (const Text* text : texts)
+        if (text->window == window)
+            state.texts.push_back(text->state);
+    return state;
+}
+
 void click(const TextControl& button)
 {
     auto& text = static_cast<Text&>(detail::Access::text(button));
-    if (text.shown && text.clicked) {
+    if (text.state.shown && text.clicked) {
         const std::function<void()> handler = text.clicked; // the handler may drop the button
         handler();
     }
@@ -155,12 +198,15 @@ void preferMoreContrast(bool more) { moreContrast = more; }
 
 namespace platform {
 
-std::unique_ptr<Window> makeWindow(const WindowSpec&, WindowEvents& events)
+std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
-    return std::make_unique<headless::Window>(events);
+    return std::make_unique<headless::Window>(spec, events);
 }
 
-std::unique_ptr<Text> makeText(Window&, const TextSpec&) { return std::make_unique<headless::Text>(); }
+std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
+{
+    return std::make_unique<headless::Text>(window, spec);
+}
 
 void post(std::function<void()> run) { headless::posted.push_back(std::move(run)); }
 

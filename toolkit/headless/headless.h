@@ -21,6 +21,7 @@ struct PaintCall {
     std::optional<Color> fill; // none for a transparent ellipse
     Color outline;             // a line's or a text's colour
     std::string letters;       // a text's
+    double size = 0;           // an ellipse's pen, a text's pixel height
 };
 
 // What a text control was told, in order: "place", "caption", "color", "show", "hide".
@@ -28,6 +29,22 @@ struct TextCall {
     int control; // numbered as made, from 1
     std::string what;
 };
+
+// A text control as it stands now.
+struct TextState {
+    platform::TextSpec spec;
+    platform::Bounds box{};
+    std::string caption;
+    Color back = 0, shade = 0;
+    bool shown = false;
+};
+
+// A form's window as it stands now: what a picture of it needs.
+struct WindowState {
+    platform::WindowSpec spec;
+    std::vector<TextState> texts; // in the order made
+};
+std::optional<WindowState> windowState(const Form& form);
 
 // Everything that was asked of the window system since the last clear.
 struct Record {
@@ -48,6 +65,8 @@ void keyPress(const Form& form, char32_t character, std::int16_t shift = 0);
 // Paints what has been invalidated since the last paint, at the scale given, as a window
 // system's paint event would; the calls land in the record.
 void paint(const Form& form, double scale = 1);
+// Paints all of the window, as a window system does when it first shows one.
+void paintAll(const Form& form, double scale = 1);
 
 // A push button clicked; nothing happens for a hidden one, as a person cannot click it.
 void click(const TextControl& button);

@@ -5,8 +5,10 @@
 Module.korvelle = (() => {
   const windows = new Map();
   const controls = new Map();
-  const font = getComputedStyle(document.documentElement).getPropertyValue('--korvelle-font') || 'sans-serif';
-  const margin = 8; // around the game area, in CSS pixels
+  const style = getComputedStyle(document.documentElement);
+  const font = style.getPropertyValue('--korvelle-font') || 'sans-serif';
+  const margin = parseFloat(style.getPropertyValue('--korvelle-margin')) || 0; // in CSS pixels
+  const leastScale = parseFloat(style.getPropertyValue('--korvelle-least-scale')) || 0.25;
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
   // The keys the board takes, by their vbKey codes; Space and the page keys would scroll.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
@@ -15,12 +17,55 @@ Module.korvelle = (() => {
 
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
+  // A press on a window's board at a place in logical pixels, with the event's button and keys.
+  function press(id, left, top, event) {
+    if (busy) return Promise.resolve();
+    // Whole logical pixels, rounded, as on the desktop: a place means the same cell.
+    const x = Math.floor(left + 0.5), y = Math.floor(top + 0.5);
+    const button = { 0: 1, 1: 4, 2: 2 }[event.button] || 0;
+    busy = true;
+    return call('korvelle_press', ['number', 'number', 'number', 'number', 'number'], [id, button, shiftOf(event) & 7, x, y])
+      .finally(() => { busy = false; });
+  }
+  const click = (id) => (busy ? Promise.resolve() : call('korvelle_click', ['number'], [id]));
+  const shownButtons = (win) => [...win.area.querySelectorAll('button')].filter((b) => b.style.visibility !== 'hidden');
+
+  // The page came with the game's first frame drawn in it (early.js): the window takes its place
+  // once its own first frame is painted, with the focus where it was, and then does what the
+  // player did to that frame meanwhile.
+  function takeOver(win, id) {
+    const chosen = [...win.early.querySelectorAll('button')].indexOf(document.activeElement);
+    const shown = chosen >= 0 && document.activeElement.matches(':focus-visible');
+    performance.mark('korvelle-program-paint');
+    win.early.replaceWith(win.place);
+    win.early = null;
+    win.place.hidden = false;
+    focusButton(win, Math.max(chosen, 0), shown);
+    const kept = self.korvelleEarly || [];
+    self.korvelleEarly = null;
+    setTimeout(async () => {
+      for (const done of kept) {
+        if ('control' in done) {
+          const button = shownButtons(win)[done.control];
+          const found = [...controls].find(([, element]) => element === button);
+          if (found) await click(found[0]);
+        } else {
+          await press(id, done.x, done.y, done);
+        }
+      }
+    }, 0);
+  }
+  // The keyboard starts on the first button, as on the desktop, or on the one the player chose.
+  function focusButton(win, chosen = 0, focusVisible = false) {
+    const button = shownButtons(win)[chosen];
+    if (button) button.focus({ preventScroll: true, focusVisible });
+  }
 
   // The game area scaled as a whole to the viewport, never above 1, keeping its logical layout.
   function place(win) {
     const room = Math.min((document.documentElement.clientWidth - 2 * margin) / win.width,
                           (window.innerHeight - 2 * margin) / win.height);
-    win.scale = Math.max(0.25, Math.min(1, room));
+    win.scale = Math.max(leastScale, Math.min(1, room));
     win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
     win.place.style.width = `${win.width * win.scale}px`;
     win.place.style.height = `${win.height * win.scale}px`;
@@ -41,8 +86,10 @@ Module.korvelle = (() => {
     });
   });
   // The worker fetches every file of the site again to keep them: only once the game is on screen.
+  let offline = false; // asked for
   function keepForOffline() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    if (offline || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    offline = true;
     const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
     const whenIdle = () => ('requestIdleCallback' in window ? requestIdleCallback(register, { timeout: 2000 }) : setTimeout(register, 0));
     if (document.readyState === 'complete') whenIdle();
@@ -69,9 +116,11 @@ Module.korvelle = (() => {
       const holder = document.createElement('div');
       holder.className = 'korvelle-place';
       holder.append(area);
+      const early = root().querySelector('.korvelle-early');
+      holder.hidden = Boolean(early);
       root().append(holder);
       const win = { place: holder, area, canvas, spoken, context: canvas.getContext('2d'), width, height, back,
-                    scale: 1, ratio: 0 };
+                    scale: 1, ratio: 0, early };
       windows.set(id, win);
       place(win);
       fit(win);
@@ -79,16 +128,8 @@ Module.korvelle = (() => {
       // would move the focus to the page, away from a question opened by the press.
       canvas.addEventListener('pointerdown', (event) => {
         event.preventDefault();
-        if (busy) return;
         const box = canvas.getBoundingClientRect();
-        // Whole logical pixels, rounded, as on the desktop: a place means the same cell.
-        const x = Math.floor((event.clientX - box.left) / win.scale + 0.5);
-        const y = Math.floor((event.clientY - box.top) / win.scale + 0.5);
-        const button = { 0: 1, 1: 4, 2: 2 }[event.button] || 0;
-        const shift = shiftOf(event) & 7;
-        busy = true;
-        call('korvelle_press', ['number', 'number', 'number', 'number', 'number'], [id, button, shift, x, y])
-          .finally(() => { busy = false; });
+        press(id, (event.clientX - box.left) / win.scale, (event.clientY - box.top) / win.scale, event);
       });
       canvas.addEventListener('mousedown', (event) => event.preventDefault());
       // Keys on the area itself; a focused button keeps its own.
@@ -114,11 +155,9 @@ Module.korvelle = (() => {
     showWindow(id, shown) {
       const win = windows.get(id);
       win.area.hidden = !shown;
+      if (win.early) return; // shown with its first frame
       win.place.hidden = !shown;
-      if (shown) { // the keyboard starts on the first button, as on the desktop
-        const first = [...win.area.querySelectorAll('button')].find((b) => b.style.visibility !== 'hidden');
-        if (first) first.focus({ preventScroll: true, focusVisible: false });
-      }
+      if (shown) focusButton(win);
     },
     focusWindow(id) { windows.get(id).area.focus({ preventScroll: true }); },
     announce(id, text) {
@@ -142,11 +181,10 @@ Module.korvelle = (() => {
       return resized ? 1 : 0;
     },
     endPaint(id) {
-      windows.get(id).context.restore();
-      if (!performance.getEntriesByName('korvelle-first-paint').length) {
-        performance.mark('korvelle-first-paint');
-        keepForOffline();
-      }
+      const win = windows.get(id);
+      win.context.restore();
+      if (win.early && !win.area.hidden) takeOver(win, id);
+      keepForOffline();
     },
     ratio(id) { return windows.get(id).ratio; },
     // The canvas draws in device pixels what the C++ side has placed there.
@@ -186,9 +224,7 @@ Module.korvelle = (() => {
       element.style.fontSize = `${pixels}px`;
       if (isButton) {
         element.type = 'button';
-        element.addEventListener('click', () => {
-          if (!busy) call('korvelle_click', ['number'], [id]);
-        });
+        element.addEventListener('click', () => click(id));
       } else {
         element.setAttribute('aria-live', 'polite'); // scores and turns are read out as they change
       }
@@ -259,3 +295,5 @@ Module.korvelle = (() => {
     },
   };
 })();
+// A browser that cannot run the program says so where the game would be.
+Module.onAbort = () => Module.korvelle.end('Korvelle could not start in this browser.');
