@@ -56,7 +56,7 @@ void reportWhyStartFails(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // Qt 6.4's Wayland client can deadlock as it disconnects: its event thread waits for a read
-// that the main thread never makes (about one exit in twenty with the processor busy). The
+// that the main thread never makes (about one exit in ten with the processor busy). The
 // windows are gone and nothing is left to save, so the process ends here and the compositor
 // cleans up after it.
 [[noreturn]] void endWithoutDisconnecting(int status)
