@@ -1,9 +1,10 @@
 // The site's bytes, raw and gzip-compressed, and the time from navigation to the game's first
-// frame (the first animation frame with the game area and its buttons in the page) in the
-// system's headless Chromium, beside a bare page with one canvas and one "2 Players?" button,
-// alternately, each served from 127.0.0.1:
+// frame (the first animation frame with a "2 Players?" button shown, seen by a script the
+// bench adds to both pages) in the system's headless Chromium, beside a bare page with one
+// canvas and one "2 Players?" button, alternately, each served from 127.0.0.1:
 // as a first visit (a fresh browser context for every load: no cache, no service worker) and
-// as a returning player (a reload in the same context, with what the page keeps).
+// as a returning player (a reload in the same context, with what the page keeps, once the
+// page has finished loading).
 // Usage: node bench/web.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -12,7 +13,7 @@ import zlib from 'node:zlib';
 import { serve, launch, skip } from '../tests/web/harness.mjs';
 
 const [folder, runsArgument] = process.argv.slice(2);
-const runs = Number(runsArgument || 15);
+const runs = Number(runsArgument || 31);
 skip();
 const names = fs.readdirSync(folder).sort();
 const sizes = names.map((name) => {
@@ -25,23 +26,36 @@ fs.copyFileSync(new URL('./bare_page.html', import.meta.url), path.join(site, 'b
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const server = await serve(site);
-const browser = await launch();
+// Without DevTools watching more than it must, as in a player's browser: no network events,
+// no issues, and the service worker left alone (each costs the browser work while a page loads).
+const browser = await launch({ networkEnabled: false, issuesEnabled: false,
+                               targetFilter: (target) => target.type() !== 'service_worker' });
 const times = { firstGame: [], firstBare: [], againGame: [], againBare: [] };
 // The game's first frame, drawn in the page; and where the page has one, when the program's
-// own first frame took its place.
+// own first frame took its place. Both pages are watched alike, from the document's start:
+// neither page's own scripts need to run for its frame to count.
 const program = { firstGame: [], againGame: [] };
+const watch = (page) => page.evaluateOnNewDocument(() => {
+  const shown = () => [...document.querySelectorAll('button')]
+    .some((button) => button.textContent === '2 Players?' && button.checkVisibility());
+  requestAnimationFrame(function look() {
+    if (shown()) performance.mark('bench-first-frame');
+    else requestAnimationFrame(look);
+  });
+});
 const firstFrame = async (page, programTimes) => {
   const mark = (name) => performance.getEntriesByName(name).length > 0;
-  await page.waitForFunction(mark, {}, 'korvelle-first-paint');
+  await page.waitForFunction(mark, {}, 'bench-first-frame');
   if (programTimes) {
     await page.waitForFunction(mark, {}, 'korvelle-program-paint');
     programTimes.push(await page.evaluate(() => performance.getEntriesByName('korvelle-program-paint')[0].startTime));
   }
-  return page.evaluate(() => performance.getEntriesByName('korvelle-first-paint')[0].startTime);
+  return page.evaluate(() => performance.getEntriesByName('bench-first-frame')[0].startTime);
 };
 const firstVisit = async (file) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await watch(page);
   await page.setViewport({ width: 420, height: 440 });
   await page.goto(server.url + file);
   const ms = await firstFrame(page, file === 'index.html' && program.firstGame);
@@ -57,6 +71,7 @@ try {
   // Returning: one context per page, visited once, its service worker in control, then reloaded.
   const returning = async (file) => {
     const page = await (await browser.createBrowserContext()).newPage();
+    await watch(page);
     await page.setViewport({ width: 420, height: 440 });
     await page.goto(server.url + file);
     await firstFrame(page);
@@ -66,9 +81,17 @@ try {
     return page;
   };
   const game = await returning('index.html'), bare = await returning('bare.html');
+  // A player returns to a page that has finished loading, not to one still starting.
+  const settled = (page) => page.evaluate(() => new Promise((resolve) => {
+    const idle = () => requestIdleCallback(() => requestIdleCallback(resolve));
+    if (document.readyState === 'complete') idle();
+    else addEventListener('load', idle, { once: true });
+  }));
   for (let i = 0; i < runs; i++) {
+    await settled(game);
     await game.reload();
     times.againGame.push(await firstFrame(game, program.againGame));
+    await settled(bare);
     await bare.reload();
     times.againBare.push(await firstFrame(bare));
   }

@@ -358,6 +358,8 @@ async function firstFrame(browser, url) {
   await page.setViewport({ width: 420, height: 440 });
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('.korvelle-early');
+  // early.js does not hold the frame back: what it keeps is kept from when it runs.
+  await page.waitForFunction(() => Array.isArray(self.korvelleEarly));
   const p = new Player(page, 1);
   const area = async () => {
     const [left, top] = await p.origin();
@@ -366,8 +368,9 @@ async function firstFrame(browser, url) {
   const early = PNG.sync.read(await area());
   await p.click([190, 216]); // "3 Players?"
   await p.click(cellcentre(21));
-  const before = await page.evaluate(() => [!!document.querySelector('canvas'), performance.getEntriesByName('korvelle-first-paint').length]);
-  check(!before[0] && before[1] === 1, 'before the program: its first frame is on screen, marked, with no canvas yet');
+  const before = await page.evaluate(() => [!!document.querySelector('canvas'),
+    document.querySelector('.korvelle-early button').checkVisibility()]);
+  check(!before[0] && before[1], 'before the program: its first frame is on screen, with no canvas yet');
   release();
   await page.waitForSelector(programArea);
   check(await p.shows([190, 88], green) && await p.shows(ballpixel(21), blue),
@@ -401,6 +404,10 @@ async function firstFrame(browser, url) {
 async function offline(browser) {
   const server = await serve(folder); // a server of its own, to stop
   const page = await browser.newPage(); // an origin of its own: the new server's port
+  await page.evaluateOnNewDocument(() => {
+    self.refused = [];
+    addEventListener('securitypolicyviolation', (event) => self.refused.push(`${event.effectiveDirective} ${event.blockedURI}`));
+  });
   await open(page, server.url, { width: 420, height: 440 });
   const client = await page.target().createCDPSession();
   const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
@@ -408,14 +415,15 @@ async function offline(browser) {
   const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 })
     .then(() => true, () => false);
   check(controlled, 'the service worker controls the page');
-  const [about, csp] = await page.evaluate(() => {
+  const [about, csp, refused] = await page.evaluate(() => {
     const heading = document.querySelector('.korvelle-about h2');
     const below = heading.getBoundingClientRect().top >= document.querySelector('.korvelle-place').getBoundingClientRect().bottom;
     return [heading.checkVisibility() && below ? heading.textContent : '',
-            document.querySelector('meta[http-equiv="Content-Security-Policy"]').content];
+            document.querySelector('meta[http-equiv="Content-Security-Policy"]').content, self.refused];
   });
   check(about === 'How to play' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
         'the page says how to play, under the game area and a strict Content-Security-Policy');
+  check(refused.length === 0, `the policy refuses nothing the page has, its inline style included: ${refused.join(', ')}`);
   // What the page showed before the game started stayed where it was: nothing jumped down.
   const shifted = await page.evaluate(() => new Promise((resolve) => {
     let total = 0;

@@ -16,7 +16,7 @@ export function skip() {
   }
 }
 
-export async function launch() {
+export async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvelle-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -27,6 +27,7 @@ export async function launch() {
            // Headless Chromium otherwise builds its omnibox's WebUI afresh for every browser
            // context, in two more processes, while the page under test loads beside it.
            '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,PreloadTopChromeWebUI'],
+    ...options,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); fs.rmSync(profile, { recursive: true, force: true }); };

@@ -1,8 +1,9 @@
 // The page's first frame is in its HTML, drawn by the build from the program's own first
-// paint, so the game is on screen before the program has loaded. The page is not drawn before
-// this has run: it marks when that frame is first shown, then loads the program, and keeps
-// what the player does to the frame (a press on the board, a button clicked) for the program
-// to replay once it takes its place. If the program cannot load, the page says so.
+// paint, so the game is on screen before the program has loaded. This script does not hold
+// that frame back (it is loaded async): once the frame is on screen it loads the program, and
+// from when it runs it keeps what the player does to the frame (a press on the board, a button
+// clicked) for the program to replay once it takes its place. If the program cannot load, the
+// page says so.
 (() => {
   const kept = (self.korvelleEarly = []);
   const board = () => document.querySelector('.korvelle-early svg');
@@ -36,7 +37,6 @@
   requestAnimationFrame(function shown() {
     const place = document.getElementById('korvelle');
     if (!place || !place.querySelector('.korvelle-place')) return requestAnimationFrame(shown);
-    performance.mark('korvelle-first-paint');
     const program = document.createElement('script');
     program.src = place.dataset.program;
     document.body.append(program);
