@@ -3,11 +3,15 @@
 
 #include <QAccessible>
 
+#include <memory>
+
 namespace {
-// What the bridge reads of the window when told its description changed.
-QString description(QWidget* window)
+// The notification a screen reader hears the window's announcements from.
+QAccessibleInterface* notification(QWidget* window)
 {
-    return QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description);
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface* bar = own->child(own->childCount() - 1);
+    return bar && bar->childCount() == 1 ? bar->child(0) : nullptr;
 }
 } // namespace
 
@@ -15,23 +19,64 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The cursor and every claim reach the bridge as the window's accessible description.
+    // The cursor and every claim are the notification's words in turn; the window's own name
+    // and description stay as they are. (That the reader hears each one, the same words at an
+    // edge again, is screen_reader_qt's to show: Qt tells the bridge only while one listens.)
+    void announcements_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the first key shows the cursor") << int(Qt::Key_Down) << "Level 1, row 1, column 1: free";
+        QTest::newRow("the keypad's Enter claims") << int(Qt::Key_Enter) << "Blue takes level 1, row 1, column 1.";
+        QTest::newRow("at the edge it stays") << int(Qt::Key_Left) << "Level 1, row 1, column 1: Blue";
+        QTest::newRow("down a plane") << int(Qt::Key_PageDown) << "Level 2, row 1, column 1: free";
+        QTest::newRow("a press claims") << -63 << "Red takes level 4, row 4, column 4.";
+    }
+    void initTestCase() // one game, through announcements' rows in turn
+    {
+        game = std::make_unique<Form1>();
+        support::startgame(*game, 2);
+    }
+    void cleanupTestCase() { game.reset(); }
     void announcements()
+    {
+        Form1& form = *game;
+        QWidget* window = tk::native(form);
+        QFETCH(int, key);
+        QFETCH(QString, words);
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
+        const QString name = own->text(QAccessible::Name), description = own->text(QAccessible::Description);
+        if (key < 0)
+            support::pressCell(form, -key);
+        else
+            QTest::keyClick(window, Qt::Key(key));
+        QCOMPARE(notification(window)->text(QAccessible::Name), words);
+        QCOMPARE(own->text(QAccessible::Name), name);
+        QCOMPARE(own->text(QAccessible::Description), description);
+    }
+
+    // A screen reader finds the notification inside a status bar, the window's last child, and
+    // walks back up the same way; a mouse player sees nothing of either.
+    void theNotificationSitsInAStatusBarOfTheWindow()
     {
         Form1 form;
         support::startgame(form, 2);
         QWidget* window = tk::native(form);
-        QCOMPARE(description(window), QString());
-        QTest::keyClick(window, Qt::Key_Down);
-        QCOMPARE(description(window), QString("Level 1, row 1, column 1: free"));
-        QTest::keyClick(window, Qt::Key_Enter); // the keypad's Enter claims as well
-        QCOMPARE(description(window), QString("Blue takes level 1, row 1, column 1."));
-        QTest::keyClick(window, Qt::Key_Left); // the edge: stays, and says so
-        QCOMPARE(description(window), QString("Level 1, row 1, column 1: Blue"));
-        QTest::keyClick(window, Qt::Key_PageDown);
-        QCOMPARE(description(window), QString("Level 2, row 1, column 1: free"));
-        support::pressCell(form, 63);
-        QCOMPARE(description(window), QString("Red takes level 4, row 4, column 4."));
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
+        QAccessibleInterface* bar = own->child(own->childCount() - 1);
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(own->indexOfChild(bar), own->childCount() - 1);
+        QCOMPARE(bar->parent(), own);
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface* notice = bar->child(0);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->parent(), bar);
+        QCOMPARE(bar->indexOfChild(notice), 0);
+        QVERIFY(notice->rect().isEmpty() && bar->rect().isEmpty());
+        const QList<QWidget*> children = window->findChildren<QWidget*>();
+        for (int i = 0; i + 1 < own->childCount(); ++i) // the controls come first, as Qt lists them
+            QVERIFY(children.contains(qobject_cast<QWidget*>(own->child(i)->object())));
     }
 
     // Qt's keys as the form reads them: Ctrl and Meta chords are not the game's, auto-repeated
@@ -56,6 +101,9 @@ private slots:
         QApplication::sendEvent(window, &typed);
         QCOMPARE(form.Ball(0).Caption(), std::string());
     }
+
+private:
+    std::unique_ptr<Form1> game;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -120,10 +120,18 @@ std::int16_t codeOf(int key)
 
 } // namespace
 
+QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<Window*>(object);
+    return window ? Announcer::windowInterface(*window, window->announcer_) : nullptr;
+}
+
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
 Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : events_(events)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
+    (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
     setFixedSize(spec.width, spec.height);
     QPalette palette = this->palette();
@@ -132,6 +140,13 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::ClickFocus); // not a stop of Tab's, which visits the buttons
     keepSizeSafe(*this);
+}
+
+Window::~Window()
+{
+    // The window's interface counts the announcer among its children: it goes first.
+    if (QAccessibleInterface* own = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
 }
 
 void Window::invalidate(const platform::Bounds& area) { update(toQRect(area)); }
@@ -168,17 +183,7 @@ void Window::keyPressEvent(QKeyEvent* event)
             events_.keyPress(character, shift);
 }
 
-void Window::announce(const std::string& text)
-{
-    // A screen reader hears the window's description change: Qt sends the event that AT-SPI
-    // forwards. The same words again, at an edge, change nothing, so the event is sent here.
-    const QString words = QString::fromStdString(text);
-    if (accessibleDescription() == words) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    setAccessibleDescription(words);
-}
+void Window::announce(const std::string& text) { announcer_.announce(QString::fromStdString(text)); }
 
 void Window::closeEvent(QCloseEvent* event)
 {

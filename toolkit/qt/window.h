@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of a form's window. Only toolkit/qt/ includes this header.
 #include "toolkit/platform.h"
+#include "toolkit/qt/announcer.h"
 
 #include <QColor>
 #include <QWidget>
@@ -19,6 +20,7 @@ void keepSizeSafe(QWidget& window);
 class Window final : public QWidget, public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
+    ~Window() override;
 
     void show() override { QWidget::show(); }
     void hide() override { QWidget::hide(); }
@@ -33,7 +35,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend QAccessibleInterface* accessibleWindow(const QString& classname, QObject* object);
     platform::WindowEvents& events_;
+    Announcer announcer_{*this};
 };
 
 } // namespace tk::qt
