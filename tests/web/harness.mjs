@@ -16,7 +16,8 @@ export function skip() {
   }
 }
 
-export async function launch(options = {}) {
+// Options go to puppeteer; args are added to the ones every test needs.
+export async function launch({ args = [], ...options } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvelle-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -26,7 +27,8 @@ export async function launch(options = {}) {
            '--disable-component-update', '--disable-sync', '--font-render-hinting=none',
            // Headless Chromium otherwise builds its omnibox's WebUI afresh for every browser
            // context, in two more processes, while the page under test loads beside it.
-           '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,PreloadTopChromeWebUI'],
+           '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,PreloadTopChromeWebUI',
+           ...args],
     ...options,
   });
   const close = browser.close.bind(browser);
