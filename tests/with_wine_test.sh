@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every process of the private Wine prefix of tests/with-wine ends with its command, and the
 # prefix goes: when the command fails with a Windows program still running, and when the run
-# itself is stopped.
+# itself is stopped. No session bus is launched for it.
 set -euo pipefail
 for tool in Xvfb wine wineserver; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -13,10 +13,12 @@ trap '[ -z "$run" ] || kill "$run" 2>/dev/null; rm -rf "$work"' EXIT
 # Records the prefix, then leaves a Windows program running behind it.
 record='wine notepad & sleep 2; echo "$WINEPREFIX" >"$0"'
 fail() { echo "with_wine_test: $*" >&2; exit 1; }
-users() { # the processes that run in the prefix $1
-    local environ
+users() { # the processes that run in the prefix $1; a zombie has ended and runs nothing
+    local environ pid
     for environ in /proc/[0-9]*/environ; do
-        { tr "\0" "\n" <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1" && echo "${environ//[^0-9]/}"
+        pid=${environ//[^0-9]/}
+        { tr "\0" "\n" <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1" || continue
+        [ "$(sed 's/.*) \(.\).*/\1/' "/proc/$pid/stat" 2>/dev/null)" != Z ] && echo "$pid"
     done
     return 0
 }
@@ -28,10 +30,16 @@ all_gone() {
     [ -z "$left" ] || fail "processes $left of the prefix outlived $2"
 }
 
+# A home of its own shows what Wine leaves there: D-Bus writes a file for each bus it launches.
+mkdir "$work/home"
+export HOME=$work/home
+unset DBUS_SESSION_BUS_ADDRESS
+
 status=0
 "$here/with-xvfb" "$here/with-wine" sh -c "$record; exit 3" "$work/failing" || status=$?
 [ "$status" = 3 ] || fail "the command's status 3 came back as $status"
 all_gone "$(cat "$work/failing")" "a failing command"
+[ ! -e "$HOME/.dbus" ] || fail "a session bus was launched for the prefix: $(find "$HOME/.dbus" -type f)"
 
 "$here/with-xvfb" "$here/with-wine" sh -c "$record; exec sleep 60" "$work/stopped" &
 run=$!
