@@ -1,6 +1,7 @@
 # A silent speech server for Orca: it takes the place of the speech-dispatcher client, so no
 # speech server or audio device is needed, and writes each utterance as one line to the file
 # named by KORVELLE_SPEECH_LOG, flushed at once, for a test to read while Orca runs.
+import html
 import os
 import re
 
@@ -28,8 +29,8 @@ class SSIPClient:
         pass
 
     def speak(self, text, callback=None, event_types=None):
-        # Orca sends SSML: the words are what is left between the tags.
-        words = " ".join(re.sub(r"<[^>]*>", " ", text).split())
+        # Orca sends SSML: the words are what is left between the tags, its entities decoded.
+        words = html.unescape(" ".join(re.sub(r"<[^>]*>", " ", text).split()))
         if words:
             _log.write(words + "\n")
 
