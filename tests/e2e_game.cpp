@@ -175,7 +175,7 @@ private slots:
         const QImage image = screen();
         for (int cell = 0; cell < 64; ++cell)
             for (int slot = 0; slot < 4; ++slot)
-                QVERIFY(colorAt(image, origin + ballpixel(cell)) != oracle::players[slot].color);
+                QVERIFY(colorAt(image, origin + ballPixel(cell)) != oracle::players[slot].color);
         QCOMPARE(colorAt(image, origin + turnLabel), RGB(128, 255, 255));
 
         playToTheQuestion(2);
@@ -188,7 +188,7 @@ private slots:
             return;
         QVERIFY(mainWindow != oldWindow);
         expectButtons();
-        QCOMPARE(colorAt(screen(), origin + ballpixel(63)), RGB(255, 255, 255));
+        QCOMPARE(colorAt(screen(), origin + ballPixel(63)), RGB(255, 255, 255));
     }
 
     void threePlayerGameThenNo()
@@ -246,7 +246,7 @@ private slots:
         const int cells[] = {0, 21, 42, 63};
         for (int n = 0; n < 4; ++n) {
             clickScaled(scaled(cellMiddle(cells[n])));
-            QVERIFY2(shows(scaled(ballpixel(cells[n])), oracle::players[n].color),
+            QVERIFY2(shows(scaled(ballPixel(cells[n])), oracle::players[n].color),
                      qPrintable(QStringLiteral("cell %1").arg(cells[n])));
         }
         // Presses come in whole logical pixels: device pixel (141, 41) is the logical (71, 21),
@@ -255,14 +255,14 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), oracle::players[0].color);
         clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (96, 11): cell 1
-        QVERIFY(shows(scaled(ballpixel(1)), oracle::players[0].color));
+        QVERIFY(shows(scaled(ballPixel(1)), oracle::players[0].color));
         // Two quick presses on neighbouring device pixels, either side of the edge between
         // cells 2 and 3 (logical x 136.75 at y 21): a double click to the window system, two
         // moves to the game.
         clickScaled(QPointF(272, 41));
         clickScaled(QPointF(273, 41));
-        QVERIFY2(shows(scaled(ballpixel(2)), oracle::players[1].color), qPrintable(describe(scaled(ballpixel(2)))));
-        QVERIFY2(shows(scaled(ballpixel(3)), oracle::players[2].color), qPrintable(describe(scaled(ballpixel(3)))));
+        QVERIFY2(shows(scaled(ballPixel(2)), oracle::players[1].color), qPrintable(describe(scaled(ballPixel(2)))));
+        QVERIFY2(shows(scaled(ballPixel(3)), oracle::players[2].color), qPrintable(describe(scaled(ballPixel(3)))));
 
         // Drawn at the device's resolution, not doubled from a picture at the logical one:
         // in an upscaled picture every aligned 2 × 2 block of the board would be one colour.
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(shows(turnLabel, RGB(128, 255, 255)));
         keys({"Page_Down"}); // shows the cursor, claims nothing
         QTest::qWait(100);
-        QCOMPARE(colorAt(screen(), origin + ballpixel(0)), RGB(255, 255, 255));
+        QCOMPARE(colorAt(screen(), origin + ballPixel(0)), RGB(255, 255, 255));
         for (int cell = 0; cell < 64; ++cell) {
             if (cell > 0)
                 keys(keysToNext(cell - 1));
@@ -317,7 +317,7 @@ private slots:
             } else {
                 keys({cell % 2 ? "space" : "Return"});
             }
-            const QPoint at = marked ? sidepixel(cell) : ballpixel(cell);
+            const QPoint at = marked ? sidePixel(cell) : ballPixel(cell);
             QVERIFY2(shows(at, oracle::players[cell % 2].color), qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(at)));
             if (cell == 0) {
                 const int before = markInk(screen(), origin, 0);

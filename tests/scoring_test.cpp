@@ -26,7 +26,7 @@ std::set<std::set<int>> everyStraightLine()
 }
 
 // Lines of one letter on a text board, per player: the oracle for countlines.
-QList<int> naivecount(const std::string& board)
+QList<int> naiveCount(const std::string& board)
 {
     QList<int> score(4);
     for (const std::set<int>& line : everyStraightLine()) {
@@ -123,7 +123,7 @@ private slots:
         Form1 form;
         support::startgame(form, 4);
         support::setboard(form, board.toStdString());
-        QCOMPARE(naivecount(support::cells(board.toStdString())), score); // the row itself is right
+        QCOMPARE(naiveCount(support::cells(board.toStdString())), score); // the row itself is right
         form.combos();
         QCOMPARE(scores(form), score);
         QCOMPARE(::captions(form), captions);
@@ -173,7 +173,7 @@ private slots:
                     cell = "BRGY"[random.bounded(letters)];
             support::setboard(form, board);
             form.combos();
-            const QList<int> expected = naivecount(board);
+            const QList<int> expected = naiveCount(board);
             QCOMPARE(scores(form), expected);
             QCOMPARE(QString::fromStdString(form.PlayerScore(1).Caption()), "Red: " + QString::number(expected[1]));
         }

@@ -58,10 +58,10 @@ inline QPoint cellMiddle(int cell)
 }
 
 // A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
-inline QPoint ballpixel(int cell) { return cellMiddle(cell) - QPoint(2, 3); }
+inline QPoint ballPixel(int cell) { return cellMiddle(cell) - QPoint(2, 3); }
 
 // A pixel of the ball beside its mark, clear of the front edges.
-inline QPoint sidepixel(int cell) { return cellMiddle(cell) + QPoint(8, -3); }
+inline QPoint sidePixel(int cell) { return cellMiddle(cell) + QPoint(8, -3); }
 
 // Dark pixels well inside the cell's ball: the strokes of its mark, if it shows one.
 inline int markInk(const QImage& image, QPoint origin, int cell)
@@ -96,8 +96,8 @@ inline void playWholeGame(QPoint origin, int players)
     for (int cell = 0; cell < 64; ++cell) {
         const int mover = cell % players;
         clickAt(origin + cellMiddle(cell), cell % 3 == 2 ? "3" : "1");
-        QVERIFY2(showsOnScreen(origin + ballpixel(cell), oracle::players[mover].color),
-                 qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballpixel(cell))));
+        QVERIFY2(showsOnScreen(origin + ballPixel(cell), oracle::players[mover].color),
+                 qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballPixel(cell))));
         if (cell < 63)
             QVERIFY2(showsOnScreen(origin + turnLabel, oracle::players[(mover + 1) % players].color),
                      qPrintable(describe(screen(), origin + turnLabel)));

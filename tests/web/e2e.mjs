@@ -4,7 +4,7 @@
 // Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
 import fs from 'node:fs';
 import {
-  serve, launch, skip, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballpixel, sidepixel,
+  serve, launch, skip, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
@@ -39,7 +39,7 @@ async function playWholeGame(p, count) {
   for (let cell = 0; cell < 64; cell++) {
     const mover = cell % count;
     await p.click(cellMiddle(cell), cell % 3 === 2 ? 'right' : cell % 5 === 4 ? 'middle' : 'left');
-    if (!check(await p.shows(ballpixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
+    if (!check(await p.shows(ballPixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
     if (cell < 63 && !(await p.shows(turnLabel, players[(mover + 1) % count]))) return check(false, `the turn after cell ${cell}`);
   }
   return true;
@@ -69,7 +69,7 @@ async function twoGames(browser, url) {
   await page.keyboard.press('Enter'); // Yes
   check(await p.question() === null, 'Enter answers');
   if (!(await expectButtons(p))) return;
-  check(await p.shows(ballpixel(63), white), 'Yes starts a new game');
+  check(await p.shows(ballPixel(63), white), 'Yes starts a new game');
 
   // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
   await page.keyboard.press('Tab');
@@ -100,13 +100,13 @@ async function doubleScale(browser, url) {
   const cells = [0, 21, 42, 63];
   for (let n = 0; n < 4; n++) {
     await p.click(cellMiddle(cells[n]));
-    check(await p.shows(ballpixel(cells[n]), players[n]), `cell ${cells[n]} at scale 2`);
+    check(await p.shows(ballPixel(cells[n]), players[n]), `cell ${cells[n]} at scale 2`);
   }
   // Two quick presses on neighbouring device pixels either side of the edge between cells 2
   // and 3: logical (136, 21) and (137, 21) once rounded.
   await p.click([136, 20.5]);
   await p.click([136.5, 20.5]);
-  check(await p.shows(ballpixel(2), blue) && await p.shows(ballpixel(3), red), 'two quick presses, two moves');
+  check(await p.shows(ballPixel(2), blue) && await p.shows(ballPixel(3), red), 'two quick presses, two moves');
   const shot = PNG.sync.read(await page.screenshot({ type: 'png' }));
   const [left, top] = await p.origin();
   let inked = 0, detailed = 0;
@@ -131,7 +131,7 @@ async function touch(browser, url) {
   let unclaimed = -1;
   for (let cell = 0; cell < 64 && unclaimed < 0; cell++) {
     await p.tap(cellMiddle(cell));
-    if (!(await p.shows(ballpixel(cell), players[cell % 2]))) unclaimed = cell;
+    if (!(await p.shows(ballPixel(cell), players[cell % 2]))) unclaimed = cell;
   }
   if (!check(unclaimed < 0, `taps claim all 64 cells in turn${unclaimed < 0 ? '' : `: not cell ${unclaimed}`}`)) return;
   const menus = await page.evaluate(() => {
@@ -169,7 +169,7 @@ async function keyboardGame(browser, url) {
   check(await spoken() === 'Level 1, row 1, column 1: free' && await inTree('Level 1, row 1, column 1: free'),
         `the cursor is read out: "${await spoken()}"`);
   check(await page.evaluate(() => window.scrollY) === scrolled, 'Page Down does not scroll the page');
-  check(await p.shows(ballpixel(0), white), 'the first key claims nothing');
+  check(await p.shows(ballPixel(0), white), 'the first key claims nothing');
   await page.keyboard.press('ArrowLeft'); // at the edge: stays, and says so again
   check(await spoken() === 'Level 1, row 1, column 1: free', 'at the edge the cursor stays and is read again');
   for (let cell = 0; cell < 64; cell++) {
@@ -184,7 +184,7 @@ async function keyboardGame(browser, url) {
     } else {
       await page.keyboard.press(cell % 2 ? 'Space' : 'Enter');
     }
-    if (!check(await p.shows((marked ? sidepixel : ballpixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
+    if (!check(await p.shows((marked ? sidePixel : ballPixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
     if (cell === 0) {
       check(await spoken() === 'Blue takes level 1, row 1, column 1.' && await inTree('Blue takes level 1, row 1, column 1.'),
             `a claim is read out: "${await spoken()}"`);
@@ -208,9 +208,9 @@ async function keyboardGame(browser, url) {
   if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a new game from the keyboard')) return;
   await page.keyboard.press('Enter'); // shows the cursor again, on the first cell
   await page.keyboard.press('Enter');
-  check(await p.shows(sidepixel(0), blue) && await p.markInk(0) > 8, 'the new game starts on cell 0, marks still shown');
+  check(await p.shows(sidePixel(0), blue) && await p.markInk(0) > 8, 'the new game starts on cell 0, marks still shown');
   await p.click(cellMiddle(5));
-  check(await p.shows(sidepixel(5), red), 'the mouse still plays');
+  check(await p.shows(sidePixel(5), red), 'the mouse still plays');
   await page.keyboard.down('Control');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
@@ -218,7 +218,7 @@ async function keyboardGame(browser, url) {
   await page.keyboard.press('Enter'); // shows the cursor, hidden by the press, where it was
   await page.keyboard.press('Enter'); // on a taken cell: nothing
   await new Promise((r) => setTimeout(r, 100));
-  check(await p.shows(ballpixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
+  check(await p.shows(ballPixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
   await page.close();
 }
 
@@ -237,7 +237,7 @@ async function screens(browser, url) {
           `${width} × ${height}: the area at scale ${fit.toFixed(3)} in view, the page ${wide} wide`);
     await p.tap([90, 216]); // "2 Players?"
     await p.tap(cellMiddle(63));
-    check(await p.shows(ballpixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
+    check(await p.shows(ballPixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
     const backing = await page.evaluate(() => document.querySelector('.korvelle-form:not([hidden]) canvas').width);
     check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
   }
@@ -251,7 +251,7 @@ async function screens(browser, url) {
     const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
     return Math.abs(box.width - 384 * scale) < 0.5;
   }, { timeout: 5000 }, turned).then(() => true, () => false);
-  check(refitted && await p.shows(ballpixel(0), blue), 'turned on its side: refitted at once, the ball kept');
+  check(refitted && await p.shows(ballPixel(0), blue), 'turned on its side: refitted at once, the ball kept');
   await page.close();
 }
 
@@ -263,7 +263,7 @@ async function phoneGame(browser, url) {
   if (!check(await p.shows([190, 88], green), 'on a phone: three players by a tap')) return;
   for (let cell = 0; cell < 63; cell++) {
     await p.tap(cellMiddle(cell));
-    if (!(await p.shows(ballpixel(cell), players[cell % 3]))) return check(false, `on a phone: a tap claims cell ${cell}`);
+    if (!(await p.shows(ballPixel(cell), players[cell % 3]))) return check(false, `on a phone: a tap claims cell ${cell}`);
   }
   await p.tap(cellMiddle(63)); // the question opens over the middle of the screen
   check(await page.waitForSelector('dialog[open]', { timeout: 5000 }).then(() => true, () => false),
@@ -307,7 +307,7 @@ async function firstFrame(browser, url) {
   check(!before[0] && before[1], 'before the program: its first frame is on screen, with no canvas yet');
   release();
   await page.waitForSelector(programArea);
-  check(await p.shows([190, 88], green) && await p.shows(ballpixel(21), blue),
+  check(await p.shows([190, 88], green) && await p.shows(ballPixel(21), blue),
         'what the player did to the first frame is done once the program runs: three players, cell 21 Blue\'s');
   // The program's own first frame, in a page let load at once.
   const fresh = await context.newPage();
@@ -373,7 +373,7 @@ async function offline(browser) {
   if (check(started, 'with the server stopped, a reload starts the game')) {
     await p.click([90, 216]);
     await p.click(cellMiddle(21));
-    check(await p.shows(ballpixel(21), blue), 'and it plays');
+    check(await p.shows(ballPixel(21), blue), 'and it plays');
   }
   await page.close();
 }

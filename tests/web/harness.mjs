@@ -47,9 +47,9 @@ export const cellMiddle = (cell) => {
   return [75 + 25 * col - 15 * row, 20 + 20 * row + 100 * level];
 };
 // A pixel of the cell's ball clear of its outline and of the front-right edge.
-export const ballpixel = (cell) => { const [x, y] = cellMiddle(cell); return [x - 2, y - 3]; };
+export const ballPixel = (cell) => { const [x, y] = cellMiddle(cell); return [x - 2, y - 3]; };
 // A pixel of a ball beside its mark, clear of the front edges.
-export const sidepixel = (cell) => { const [x, y] = cellMiddle(cell); return [x + 8, y - 3]; };
+export const sidePixel = (cell) => { const [x, y] = cellMiddle(cell); return [x + 8, y - 3]; };
 
 // The game area of a page at a device scale factor, played through real input, every colour
 // read from a screenshot; places are the game's logical pixels.
