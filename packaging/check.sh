@@ -10,16 +10,18 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "== metadata"
-desktop-file-validate data/io.korvelle.Korvelle.desktop
-appstreamcli validate --no-net --pedantic data/io.korvelle.Korvelle.metainfo.xml
-newest=$(grep -o '<release version="[^"]*"' data/io.korvelle.Korvelle.metainfo.xml | head -n1 | cut -d'"' -f2)
+dpkg-deb --extract "$deb" "$work/root"
+
+echo "== metadata, as the package has it"
+desktop-file-validate "$work/root/usr/share/applications/io.korvelle.Korvelle.desktop"
+metainfo=$work/root/usr/share/metainfo/io.korvelle.Korvelle.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || { echo "the metainfo's newest release is $newest, the project's version $version"; exit 1; }
 echo "the metainfo's newest release is $version"
 
 echo "== the package"
 dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Architecture|Depends|Section):'
-dpkg-deb --extract "$deb" "$work/root"
 # Control-flow protection cannot be proven here: Debian 12's own start files carry no IBT
 # note, so no program linked on it does, though ours is compiled with -fcf-protection.
 hardening-check --nocfprotection "$work/root/usr/games/korvelle"

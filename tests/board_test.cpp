@@ -1,5 +1,7 @@
-// The hit test against a naive oracle, pixel by pixel, and the layout's fixed points.
+// The hit test against the oracle's cells, pixel by pixel and a hair from every edge, and the
+// layout's fixed points.
 #include "board/geometry.h"
+#include "tests/oracles.h"
 
 #include <QTest>
 
@@ -10,55 +12,6 @@
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
-namespace {
-
-// Every cell is tried: is the point inside its half-open parallelogram, spanned from the
-// back-left corner by (25, 0) across and (-15, 20) toward the front?
-std::optional<int> naivecell(int x, int y)
-{
-    std::optional<int> found;
-    for (int level = 0; level < 4; ++level)
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col) {
-                const int cornerX = 70 + 25 * col - 15 * row;
-                const int cornerY = 10 + 20 * row + 100 * level;
-                const int dx = x - cornerX, dy = y - cornerY;
-                // p = s·(25, 0) + t·(-15, 20): t = dy / 20 and s = (4dx + 3dy) / 100.
-                const bool across = 0 <= 4 * dx + 3 * dy && 4 * dx + 3 * dy < 100;
-                const bool down = 0 <= dy && dy < 20;
-                if (across && down) {
-                    if (found)
-                        return -1; // two cells overlap: the oracle's own fault
-                    found = 16 * level + 4 * row + col;
-                }
-            }
-    return found;
-}
-
-// The same test in exact integers, for points a sub-pixel step from any edge: near the
-// board a float is a whole multiple of 2^-24, so scaling by 2^24 loses nothing.
-std::optional<int> exactcell(float x, float y)
-{
-    const double scale = 1 << 24;
-    const auto whole = [&](float v) {
-        const double scaled = v * scale;
-        if (scaled != std::floor(scaled) || std::abs(scaled) > 1e15)
-            qFatal("%g is not a multiple of 2^-24", double(v));
-        return static_cast<long long>(scaled);
-    };
-    const long long X = whole(x), Y = whole(y), unit = 1 << 24;
-    std::optional<int> found;
-    for (int cell = 0; cell < 64; ++cell) {
-        const long long dx = X - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4)) * unit;
-        const long long dy = Y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16)) * unit;
-        if (0 <= dy && dy < 20 * unit && 0 <= 4 * dx + 3 * dy && 4 * dx + 3 * dy < 100 * unit)
-            found = cell;
-    }
-    return found;
-}
-
-} // namespace
-
 class BoardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -67,8 +20,11 @@ private slots:
         int cellsHit[64] = {};
         for (int y = -50; y < 460; ++y)
             for (int x = -50; x < 450; ++x) {
-                const std::optional<int> expected = naivecell(x, y);
-                QVERIFY2(expected != -1, "oracle cells overlap");
+                int holding = 0;
+                for (int cell = 0; cell < 64; ++cell)
+                    holding += oracle::inCell(cell, float(x), float(y));
+                QVERIFY2(holding <= 1, "the oracle's cells overlap");
+                const std::optional<int> expected = oracle::cellAt(float(x), float(y));
                 const std::optional<int> got = board::findcell(float(x), float(y));
                 if (got != expected)
                     QFAIL(qPrintable(QStringLiteral("(%1, %2): findcell %3, oracle %4")
@@ -104,9 +60,9 @@ private slots:
                 y = nudge(100.f * level + 10 + 20 * k);
                 x = std::uniform_real_distribution<float>(10, 180)(random);
             }
-            const std::optional<int> expected = exactcell(x, y);
+            const std::optional<int> expected = oracle::cellAt(x, y);
             if (board::findcell(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("(%1, %2): findcell %3, exact %4")
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): findcell %3, oracle %4")
                                      .arg(x, 0, 'g', 9).arg(y, 0, 'g', 9)
                                      .arg(board::findcell(x, y).value_or(-1)).arg(expected.value_or(-1))));
         }

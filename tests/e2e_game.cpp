@@ -83,10 +83,7 @@ class EndToEndTest : public QObject {
     void click(QPoint at, const QString& button = "1") { clickAt(origin + at, button); }
 
     // Waits for the screen to show a colour at a place of the main window.
-    bool shows(QPoint at, tk::Color color, int timeout = 5000)
-    {
-        return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
-    }
+    bool shows(QPoint at, tk::Color color, int timeout = 5000) { return showsOnScreen(origin + at, color, timeout); }
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
@@ -115,18 +112,13 @@ class EndToEndTest : public QObject {
             QVERIFY2(shows({56 + 100 * i, 206}, faces[i]), qPrintable(describe({56 + 100 * i, 206}))); // inside the focus frame
     }
 
-    // Plays all 64 cells in order; the players take turns from Blue.
-    void playWholeGame(int players)
+    // Plays all 64 cells in order, until the question opens.
+    void playToTheQuestion(int players)
     {
-        for (int cell = 0; cell < 64; ++cell) {
-            const int mover = cell % players;
-            click(cellcentre(cell), cell % 3 == 2 ? "3" : "1"); // the right button moves too
-            QVERIFY2(shows(ballpixel(cell), rules::playercolor(mover)),
-                     qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(ballpixel(cell))));
-            if (cell < 63)
-                QVERIFY2(shows(turnLabel, rules::playercolor((mover + 1) % players)), qPrintable(describe(turnLabel)));
-        }
-        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000)); // the question
+        playWholeGame(origin, players);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000));
     }
 
     QString questionBox()
@@ -165,9 +157,9 @@ private slots:
         // Qt hands the window manager every size it has; Wine one size made from the .ico.
         QVERIFY2(xprop.readAllStandardOutput().contains(underWine ? "Icon (" : "Icon (48 x 48)"),
                  "the window wears the game's icon");
-        click(cellcentre(0)); // no board yet: nothing happens
+        click(cellMiddle(0)); // no board yet: nothing happens
         QTest::qWait(100);
-        QCOMPARE(colorAt(screen(), origin + cellcentre(0)), RGB(255, 255, 255));
+        QCOMPARE(colorAt(screen(), origin + cellMiddle(0)), RGB(255, 255, 255));
     }
 
     void twoPlayerGameThenYes()
@@ -175,18 +167,18 @@ private slots:
         continueTheGame();
         click({90, 216}); // "2 Players?"
         QVERIFY2(shows(turnLabel, RGB(128, 255, 255)), qPrintable(describe(turnLabel)));
-        QVERIFY(shows({190, 24}, rules::playercolor(0)));  // "Blue: 0"
-        QVERIFY(shows({190, 56}, rules::playercolor(1)));  // "Red: 0"
+        QVERIFY(shows({190, 24}, oracle::players[0].color));  // "Blue: 0"
+        QVERIFY(shows({190, 56}, oracle::players[1].color));  // "Red: 0"
         QCOMPARE(colorAt(screen(), origin + QPoint(190, 88)), RGB(255, 255, 255)); // no Green
         click({300, 380}); // off the board: no ball, still Blue to move
         QTest::qWait(100);
         const QImage image = screen();
         for (int cell = 0; cell < 64; ++cell)
             for (int slot = 0; slot < 4; ++slot)
-                QVERIFY(colorAt(image, origin + ballpixel(cell)) != rules::playercolor(slot));
+                QVERIFY(colorAt(image, origin + ballPixel(cell)) != oracle::players[slot].color);
         QCOMPARE(colorAt(image, origin + turnLabel), RGB(128, 255, 255));
 
-        playWholeGame(2);
+        playToTheQuestion(2);
         if (QTest::currentTestFailed())
             return;
         const QString oldWindow = mainWindow;
@@ -196,7 +188,7 @@ private slots:
             return;
         QVERIFY(mainWindow != oldWindow);
         expectButtons();
-        QCOMPARE(colorAt(screen(), origin + ballpixel(63)), RGB(255, 255, 255));
+        QCOMPARE(colorAt(screen(), origin + ballPixel(63)), RGB(255, 255, 255));
     }
 
     void threePlayerGameThenNo()
@@ -205,8 +197,8 @@ private slots:
         // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
         xdotool({"windowfocus", "--sync", mainWindow});
         xdotool({"key", "--clearmodifiers", "Tab", "space"});
-        QVERIFY(shows({190, 88}, rules::playercolor(2))); // "Green: 0"
-        playWholeGame(3);
+        QVERIFY(shows({190, 88}, oracle::players[2].color)); // "Green: 0"
+        playToTheQuestion(3);
         if (QTest::currentTestFailed())
             return;
         // The question is modal: closing the main window meanwhile is refused, and the
@@ -243,37 +235,34 @@ private slots:
 
         const auto scaled = [](QPoint p) { return 2 * p; };
         const auto clickScaled = [&](QPointF at) { clickAt(origin + at.toPoint()); };
-        const auto showsScaled = [&](QPoint at, tk::Color color) {
-            return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, 5000);
-        };
-        QVERIFY(showsScaled(scaled({254, 204}), RGB(255, 255, 127))); // "4 Players?"
+        QVERIFY(shows(scaled({254, 204}), RGB(255, 255, 127))); // "4 Players?"
         if (underWine) { // Enter presses the focused button, as in any Windows dialog
             xdotool({"windowfocus", "--sync", mainWindow});
             xdotool({"key", "--clearmodifiers", "Tab", "Tab", "Return"});
         } else {
             clickScaled(scaled({290, 216}));
         }
-        QVERIFY(showsScaled(scaled({190, 120}), rules::playercolor(3))); // "Yellow: 0"
+        QVERIFY(shows(scaled({190, 120}), oracle::players[3].color)); // "Yellow: 0"
         const int cells[] = {0, 21, 42, 63};
         for (int n = 0; n < 4; ++n) {
-            clickScaled(scaled(cellcentre(cells[n])));
-            QVERIFY2(showsScaled(scaled(ballpixel(cells[n])), rules::playercolor(n)),
+            clickScaled(scaled(cellMiddle(cells[n])));
+            QVERIFY2(shows(scaled(ballPixel(cells[n])), oracle::players[n].color),
                      qPrintable(QStringLiteral("cell %1").arg(cells[n])));
         }
         // Presses come in whole logical pixels: device pixel (141, 41) is the logical (71, 21),
         // in cell 0, which Blue holds: nothing changes, and Blue is still to move.
         clickScaled(QPointF(141, 41));
         QTest::qWait(200);
-        QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), rules::playercolor(0));
+        QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), oracle::players[0].color);
         clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (96, 11): cell 1
-        QVERIFY(showsScaled(scaled(ballpixel(1)), rules::playercolor(0)));
+        QVERIFY(shows(scaled(ballPixel(1)), oracle::players[0].color));
         // Two quick presses on neighbouring device pixels, either side of the edge between
         // cells 2 and 3 (logical x 136.75 at y 21): a double click to the window system, two
         // moves to the game.
         clickScaled(QPointF(272, 41));
         clickScaled(QPointF(273, 41));
-        QVERIFY2(showsScaled(scaled(ballpixel(2)), rules::playercolor(1)), qPrintable(describe(scaled(ballpixel(2)))));
-        QVERIFY2(showsScaled(scaled(ballpixel(3)), rules::playercolor(2)), qPrintable(describe(scaled(ballpixel(3)))));
+        QVERIFY2(shows(scaled(ballPixel(2)), oracle::players[1].color), qPrintable(describe(scaled(ballPixel(2)))));
+        QVERIFY2(shows(scaled(ballPixel(3)), oracle::players[2].color), qPrintable(describe(scaled(ballPixel(3)))));
 
         // Drawn at the device's resolution, not doubled from a picture at the logical one:
         // in an upscaled picture every aligned 2 × 2 block of the board would be one colour.
@@ -314,7 +303,7 @@ private slots:
         QVERIFY(shows(turnLabel, RGB(128, 255, 255)));
         keys({"Page_Down"}); // shows the cursor, claims nothing
         QTest::qWait(100);
-        QCOMPARE(colorAt(screen(), origin + ballpixel(0)), RGB(255, 255, 255));
+        QCOMPARE(colorAt(screen(), origin + ballPixel(0)), RGB(255, 255, 255));
         for (int cell = 0; cell < 64; ++cell) {
             if (cell > 0)
                 keys(keysToNext(cell - 1));
@@ -328,8 +317,8 @@ private slots:
             } else {
                 keys({cell % 2 ? "space" : "Return"});
             }
-            const QPoint at = marked ? sidepixel(cell) : ballpixel(cell);
-            QVERIFY2(shows(at, rules::playercolor(cell % 2)), qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(at)));
+            const QPoint at = marked ? sidePixel(cell) : ballPixel(cell);
+            QVERIFY2(shows(at, oracle::players[cell % 2].color), qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(at)));
             if (cell == 0) {
                 const int before = markInk(screen(), origin, 0);
                 keys({"m"});

@@ -45,10 +45,7 @@ class WaylandTest : public QObject {
     QPoint origin; // of the main window's client area on the screen
     QImage maximiseIcon;
 
-    bool shows(QPoint at, tk::Color color, int timeout = 5000)
-    {
-        return QTest::qWaitFor([&] { return colorAt(screen(), origin + at) == color; }, timeout);
-    }
+    bool shows(QPoint at, tk::Color color, int timeout = 5000) { return showsOnScreen(origin + at, color, timeout); }
 
     // The main window, found by the first pixel inside the bevel of each of its three faces.
     std::optional<QPoint> findMainWindow(const QImage& picture)
@@ -81,15 +78,6 @@ class WaylandTest : public QObject {
                 return middle;
         }
         return std::nullopt;
-    }
-
-    void playWholeGame(int players)
-    {
-        for (int cell = 0; cell < 64; ++cell) {
-            clickAt(origin + cellcentre(cell), cell % 3 == 2 ? "3" : "1");
-            QVERIFY2(shows(ballpixel(cell), rules::playercolor(cell % players)),
-                     qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballpixel(cell))));
-        }
     }
 
     void expectStillRunning()
@@ -127,12 +115,12 @@ private slots:
         waitForMainWindow();
         QCOMPARE(colorAt(screen(), origin + QPoint(500, 300)), RGB(255, 255, 255));
         clickAt(origin + buttonMiddle(4)); // a repaint after maximise was the fatal moment
-        QVERIFY(shows({190, 120}, rules::playercolor(3))); // "Yellow: 0"
+        QVERIFY(shows({190, 120}, oracle::players[3].color)); // "Yellow: 0"
     }
 
     void maximiseTheQuestionThenYes()
     {
-        playWholeGame(4);
+        playWholeGame(origin, 4);
         if (QTest::currentTestFailed())
             return;
         std::optional<QPoint> maximise;
@@ -146,8 +134,8 @@ private slots:
     void thenAGameAndNo()
     {
         clickAt(origin + buttonMiddle(2));
-        QVERIFY(shows({190, 56}, rules::playercolor(1))); // "Red: 0"
-        playWholeGame(2);
+        QVERIFY(shows({190, 56}, oracle::players[1].color)); // "Red: 0"
+        playWholeGame(origin, 2);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, 5000));

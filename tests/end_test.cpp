@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(answers.asked, 1);
         form.Players_Click(3);
         support::pressCell(form, 5);
-        QCOMPARE(form.Ball(5).BackColor(), rules::playercolor(0));
+        QCOMPARE(form.Ball(5).BackColor(), oracle::players[0].color);
         QCOMPARE(form.PlayerScore(1).Caption(), std::string("Red: 0"));
     }
 };

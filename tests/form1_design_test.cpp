@@ -119,17 +119,17 @@ private slots:
             const int mover = form.turn;
             QCOMPARE(mover, n % players);
             QVERIFY(rules::claimcell(form.Ball, form, cell));
-            QCOMPARE(form.Ball(cell).BackColor(), rules::playercolor(mover));
+            QCOMPARE(form.Ball(cell).BackColor(), oracle::players[mover].color);
             QVERIFY(form.Ball(cell).Visible());
             QCOMPARE(form.turn, (mover + 1) % players);
             // A second claim of the same cell is refused and changes nothing.
             QVERIFY(!rules::claimcell(form.Ball, form, cell));
-            QCOMPARE(form.Ball(cell).BackColor(), rules::playercolor(mover));
+            QCOMPARE(form.Ball(cell).BackColor(), oracle::players[mover].color);
             QCOMPARE(form.turn, (mover + 1) % players);
         }
         for (int cell = 0; cell < 64; ++cell)
             for (int slot = 0; slot < 4; ++slot)
-                counted[slot] += form.Ball(cell).BackColor() == rules::playercolor(slot);
+                counted[slot] += form.Ball(cell).BackColor() == oracle::players[slot].color;
         QCOMPARE(counted, owned);
     }
 };

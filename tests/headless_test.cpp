@@ -1,7 +1,8 @@
 // The toolkit's core on the headless platform: what a move asks the window system to redraw
 // and to change, and what it draws, recorded call by call.
 #include "board/geometry.h"
-#include "rules/players.h"
+#include "tests/headless_driver.h"
+#include "tests/oracles.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/headless/headless.h"
 #include "window/form1.h"
@@ -11,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+using driver::pressCell;
 using tk::headless::record;
 
 namespace {
@@ -38,12 +43,6 @@ std::vector<std::string> callsTo(const tk::TextControl& control)
     return calls;
 }
 
-void press(const Form1& form, int cell)
-{
-    const board::Point middle = board::cellmiddle(cell);
-    tk::headless::press(form, float(middle.x), float(middle.y));
-}
-
 } // namespace
 
 class HeadlessTest : public QObject {
@@ -60,7 +59,7 @@ private slots:
         tk::headless::runPosted();
         for (int cell : {0, 16, 1, 17, 2}) { // Blue 0, 1, 2; Red 16, 17
             tk::headless::clear();
-            press(form, cell);
+            pressCell(form, cell);
             QVERIFY(!record().invalidated.empty());
             for (const tk::platform::Bounds& area : record().invalidated)
                 QVERIFY(same(area, ballArea(cell)));
@@ -69,8 +68,8 @@ private slots:
                 QVERIFY(callsTo(form.PlayerScore(slot)).empty());
         }
         tk::headless::clear();
-        press(form, 18); // Red: 16, 17, 18
-        press(form, 3);  // Blue completes the top row: one line
+        pressCell(form, 18); // Red: 16, 17, 18
+        pressCell(form, 3);  // Blue completes the top row: one line
         QVERIFY(std::any_of(record().invalidated.begin(), record().invalidated.end(),
                             [](const auto& area) { return same(area, ballArea(3)); }));
         QCOMPARE(callsTo(form.PlayerScore(0)), std::vector<std::string>{"caption"});
@@ -94,7 +93,7 @@ private slots:
         tk::headless::click(form.Players(3));
         tk::headless::paint(form, scale);
         tk::headless::clear();
-        press(form, 21);
+        pressCell(form, 21);
         tk::headless::paint(form, scale);
         std::vector<tk::headless::PaintCall> balls;
         for (const tk::headless::PaintCall& call : record().painted)
@@ -102,21 +101,42 @@ private slots:
                 balls.push_back(call);
         QCOMPARE(balls.size(), size_t(1));
         const board::Point box = board::ballbox(1, 1, 1);
-        QCOMPARE(balls.front().fill, rules::playercolor(0));
+        QCOMPARE(balls.front().fill, oracle::players[0].color);
         QCOMPARE(balls.front().box.left, (box.x + 0.5) * scale);
         QCOMPARE(balls.front().box.width, 24 * scale);
     }
 
-    // Once the program has ended, neither presses nor clicks reach the form.
+    // Once the program has ended, neither presses nor clicks reach the form. End's mark lasts
+    // as long as the process, so the case runs in a child process and reports what it saw.
     void nothingAfterEnd()
     {
-        Form1 form;
-        form.Show();
-        tk::End();
-        QCOMPARE(tk::headless::quitStatus(), 0);
-        tk::headless::click(form.Players(4));
-        QCOMPARE(form.numplayers, std::int16_t(0));
-        QVERIFY(!form.boardready());
+        struct Seen {
+            int quitStatus = -1, numplayers = -1;
+            bool boardready = true;
+        } seen;
+        int report[2];
+        QVERIFY(pipe(report) == 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            Form1 form;
+            form.Show();
+            tk::End();
+            seen.quitStatus = tk::headless::quitStatus();
+            tk::headless::click(form.Players(4));
+            seen.numplayers = form.numplayers;
+            seen.boardready = form.boardready();
+            _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
+        }
+        close(report[1]);
+        const bool reported = read(report[0], &seen, sizeof seen) == sizeof seen;
+        close(report[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(reported && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(seen.quitStatus, 0);
+        QCOMPARE(seen.numplayers, 0);
+        QVERIFY(!seen.boardready);
     }
 };
 

@@ -1,7 +1,8 @@
 // The board from the keyboard, on the headless platform: the cursor's steps and edges, claims
 // by key, marks, what a screen reader is told, and what a step repaints.
 #include "board/geometry.h"
-#include "rules/players.h"
+#include "tests/headless_driver.h"
+#include "tests/oracles.h"
 #include "toolkit/headless/headless.h"
 #include "window/form1.h"
 
@@ -10,20 +11,11 @@
 #include <cmath>
 #include <memory>
 
+using driver::pressCell;
+using driver::startedGame;
 using tk::headless::record;
 
 namespace {
-
-// A window with the player count chosen, as the player sees it.
-std::unique_ptr<Form1> started(int players = 2)
-{
-    auto form = std::make_unique<Form1>();
-    form->Show();
-    tk::headless::click(form->Players(players));
-    tk::headless::runPosted();
-    tk::headless::clear();
-    return form;
-}
 
 void key(const Form1& form, std::int16_t code, std::int16_t shift = 0, bool repeat = false)
 {
@@ -83,7 +75,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, expected);
         QFETCH(QString, said);
-        const auto form = started();
+        const auto form = startedGame();
         ::key(*form, tk::vbKeyDown); // the first key only shows the cursor
         for (int step : route)
             ::key(*form, std::int16_t(step));
@@ -104,7 +96,7 @@ private slots:
     void firstKeyShowsOnly()
     {
         QFETCH(int, key);
-        const auto form = started();
+        const auto form = startedGame();
         QVERIFY(!form->Cursor().Visible());
         ::key(*form, std::int16_t(key));
         QVERIFY(form->Cursor().Visible());
@@ -118,12 +110,12 @@ private slots:
     // claim nothing.
     void claims()
     {
-        const auto form = started();
+        const auto form = startedGame();
         key(*form, tk::vbKeyRight); // shows the cursor, on cell 0
         QVERIFY(!form->Ball(0).Visible());
         key(*form, tk::vbKeyReturn);
         QVERIFY(form->Ball(0).Visible());
-        QCOMPARE(form->Ball(0).BackColor(), rules::playercolor(0));
+        QCOMPARE(form->Ball(0).BackColor(), oracle::players[0].color);
         QCOMPARE(lastSaid(), QString("Blue takes level 1, row 1, column 1."));
         QCOMPARE(form->Turn().Caption(), std::string("Red's Turn"));
         key(*form, tk::vbKeySpace); // taken
@@ -135,14 +127,13 @@ private slots:
             key(*form, tk::vbKeySpace, chord);
         QVERIFY(!form->Ball(1).Visible());
         key(*form, tk::vbKeySpace, tk::vbShiftMask); // Shift is no chord
-        QCOMPARE(form->Ball(1).BackColor(), rules::playercolor(1));
+        QCOMPARE(form->Ball(1).BackColor(), oracle::players[1].color);
         QCOMPARE(lastSaid(), QString("Red takes level 1, row 1, column 2."));
         key(*form, tk::vbKeyLeft);
         QCOMPARE(lastSaid(), QString("Level 1, row 1, column 1: Blue"));
 
         // A press hides the cursor and leaves it where it was; a mouse claim is read out too.
-        const board::Point middle = board::cellmiddle(40);
-        tk::headless::press(*form, float(middle.x), float(middle.y));
+        pressCell(*form, 40);
         QVERIFY(!form->Cursor().Visible() && !form->CursorHalo().Visible());
         QCOMPARE(lastSaid(), QString("Blue takes level 3, row 3, column 1."));
         key(*form, tk::vbKeySpace);
@@ -167,18 +158,17 @@ private slots:
     void marks()
     {
         tk::headless::answerWith([](const std::string&, const std::string&) { return true; }); // play again
-        const auto form = started(4);
+        const auto form = startedGame(4);
         for (int cell : {0, 1, 2, 3})
-            tk::headless::press(*form, float(board::cellmiddle(cell).x), float(board::cellmiddle(cell).y));
+            pressCell(*form, cell);
         QCOMPARE(form->Ball(3).Caption(), std::string());
         tk::headless::keyPress(*form, U'm', tk::vbCtrlMask); // a chord: not the game's
         QCOMPARE(form->Ball(0).Caption(), std::string());
         tk::headless::keyPress(*form, U'M', tk::vbShiftMask);
-        const char* initials[] = {"B", "R", "G", "Y"};
         for (int cell = 0; cell < 4; ++cell)
-            QCOMPARE(form->Ball(cell).Caption(), std::string(initials[cell]));
+            QCOMPARE(form->Ball(cell).Caption(), std::string(oracle::players[cell].initial));
         QCOMPARE(form->Ball(4).Caption(), std::string());
-        tk::headless::press(*form, float(board::cellmiddle(4).x), float(board::cellmiddle(4).y));
+        pressCell(*form, 4);
         QCOMPARE(form->Ball(4).Caption(), std::string("B"));
         // Drawn in black, centred on the ball, once the ball is painted.
         tk::headless::clear();
@@ -193,18 +183,18 @@ private slots:
 
         // Fill the board: the last claim asks, Yes reloads the window; marks stay on.
         for (int cell = 5; cell < 64; ++cell)
-            tk::headless::press(*form, float(board::cellmiddle(cell).x), float(board::cellmiddle(cell).y));
+            pressCell(*form, cell);
         tk::headless::runPosted();
         tk::headless::click(form->Players(2));
-        tk::headless::press(*form, float(board::cellmiddle(9).x), float(board::cellmiddle(9).y));
+        pressCell(*form, 9);
         QCOMPARE(form->Ball(9).Caption(), std::string("B"));
         tk::headless::keyPress(*form, U'm');
         QCOMPARE(form->Ball(9).Caption(), std::string());
         tk::headless::answerWith({});
 
         tk::headless::preferMoreContrast(true);
-        const auto contrast = started();
-        tk::headless::press(*contrast, float(board::cellmiddle(0).x), float(board::cellmiddle(0).y));
+        const auto contrast = startedGame();
+        pressCell(*contrast, 0);
         QCOMPARE(contrast->Ball(0).Caption(), std::string("B"));
     }
 

@@ -124,7 +124,7 @@ private slots:
         support::startgame(form, 4);
         for (int cell = 0; cell < 64; ++cell) {
             form.Ball(cell).Visible(true);
-            form.Ball(cell).BackColor(rules::playercolor((board::colof(cell) + 2 * board::rowof(cell)) % 4));
+            form.Ball(cell).BackColor(oracle::players[(board::colof(cell) + 2 * board::rowof(cell)) % 4].color);
         }
         const QImage image = support::grab(form);
         const auto& stack = tk::detail::Access::window(form)->stack();

@@ -44,13 +44,13 @@ private slots:
         for (int n = 0; n < labels.size(); ++n) {
             const int cell = 9 * n + 3;
             support::pressCell(form, cell);
-            QCOMPARE(form.Ball(cell).BackColor(), rules::playercolor(n % players));
+            QCOMPARE(form.Ball(cell).BackColor(), oracle::players[n % players].color);
             QCOMPARE(turnText(form), labels[n]);
-            const tk::Color expected = rules::playercolor(names.indexOf(labels[n]));
+            const tk::Color expected = oracle::players[names.indexOf(labels[n])].color;
             QCOMPARE(form.Turn().BackColor(), expected);
             QCOMPARE(support::pixel(support::grab(form), 190, 280), expected);
-            QCOMPARE(support::pixel(support::grab(form), support::cellcentre(cell).x(), support::cellcentre(cell).y() - 3),
-                     rules::playercolor(n % players));
+            QCOMPARE(support::pixel(support::grab(form), support::cellMiddle(cell).x(), support::cellMiddle(cell).y() - 3),
+                     oracle::players[n % players].color);
         }
     }
 
@@ -72,9 +72,9 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, keys);
         Form1 form;
         support::startgame(form, 2);
-        support::press(form, support::cellcentre(42), button, keys);
+        support::press(form, support::cellMiddle(42), button, keys);
         QVERIFY(form.Ball(42).Visible());
-        QCOMPARE(form.Ball(42).BackColor(), rules::playercolor(0));
+        QCOMPARE(form.Ball(42).BackColor(), oracle::players[0].color);
         QCOMPARE(turnText(form), QString("Red's Turn"));
         QCOMPARE(form.turn, 1);
     }
@@ -88,7 +88,7 @@ private slots:
         const QString before = snapshot(form);
         form.PlayerScore(0).Caption("untouched");
         support::pressCell(form, 21);
-        support::press(form, support::cellcentre(22) + QPoint(4, 5), Qt::RightButton);
+        support::press(form, support::cellMiddle(22) + QPoint(4, 5), Qt::RightButton);
         QCOMPARE(snapshot(form), before);
         QCOMPARE(form.PlayerScore(0).Caption(), std::string("untouched")); // no recount either
     }
@@ -101,7 +101,7 @@ private slots:
         support::pressCell(form, 4);
         support::press(form, {60, 26});
         QVERIFY(form.Ball(0).Visible());
-        QCOMPARE(form.Ball(0).BackColor(), rules::playercolor(1));
+        QCOMPARE(form.Ball(0).BackColor(), oracle::players[1].color);
     }
 
     void pressesThatClaimNothing_data()
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(answers.asked, 0);
         form.Players_Click(2);
         support::pressCell(form, 0);
-        QCOMPARE(form.Ball(0).BackColor(), rules::playercolor(0)); // the first claim is Blue's
+        QCOMPARE(form.Ball(0).BackColor(), oracle::players[0].color); // the first claim is Blue's
     }
 };
 

@@ -3,9 +3,27 @@
 // here comes from the code under test. Plain C++, for Qt tests, the fuzzer and the engine's
 // tests alike.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace oracle {
+
+// A colour as the form run time stores it: r + 256·g + 65536·b.
+constexpr std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+// The player slots in the order of play: 0 Blue, 1 Red, 2 Green, 3 Yellow.
+struct Player {
+    const char* name;
+    const char* initial; // the mark in a claimed ball
+    std::int32_t color;
+};
+inline constexpr std::array<Player, 4> players{{
+    {"Blue", "B", rgb(127, 255, 255)},
+    {"Red", "R", rgb(255, 127, 127)},
+    {"Green", "G", rgb(127, 255, 127)},
+    {"Yellow", "Y", rgb(255, 255, 127)},
+}};
 
 // Every straight line of four cells on the 4 × 4 × 4 board, by walking the 26 directions
 // from every cell and keeping each line once, from its first cell.
@@ -25,6 +43,33 @@ inline std::vector<std::array<int, 4>> straightLines()
             lines.push_back({start, start + step, start + 2 * step, start + 3 * step});
         }
     return lines;
+}
+
+// Whether the point lies in the cell: the half-open parallelogram spanned from the cell's
+// back-left corner (70 + 25·col − 15·row, 10 + 20·row + 100·level) by (25, 0) across and
+// (−15, 20) toward the front. Tested in exact integers: the board lies within 10..170 across
+// and 10..390 down, and from 1 to 512 a float is a whole multiple of 2^-24, so scaled by 2^24
+// it loses nothing.
+inline bool inCell(int cell, float x, float y)
+{
+    if (!(x >= 1 && x < 512 && y >= 1 && y < 512))
+        return false; // off the board: far off, not finite, or NaN
+    constexpr long long unit = 1 << 24;
+    const long long X = static_cast<long long>(double(x) * unit), Y = static_cast<long long>(double(y) * unit);
+    const int level = cell / 16, row = cell / 4 % 4, col = cell % 4;
+    const long long dx = X - (70 + 25 * col - 15 * row) * unit;
+    const long long dy = Y - (10 + 20 * row + 100 * level) * unit;
+    // (dx, dy) = s·(25, 0) + t·(−15, 20): t = dy / 20 and s = (4·dx + 3·dy) / 100, each in [0, 1).
+    return 0 <= dy && dy < 20 * unit && 0 <= 4 * dx + 3 * dy && 4 * dx + 3 * dy < 100 * unit;
+}
+
+// The cell the point lies in, or none.
+inline std::optional<int> cellAt(float x, float y)
+{
+    for (int cell = 0; cell < 64; ++cell)
+        if (inCell(cell, x, y))
+            return cell;
+    return std::nullopt;
 }
 
 } // namespace oracle

@@ -1,5 +1,6 @@
-// The 76 lines and their count, against a naive enumeration of every straight line of four.
+// The 76 lines and their count, against the oracle's every straight line of four.
 #include "support.h"
+#include "tests/oracles.h"
 
 #include "rules/lines.h"
 #include "rules/scoring.h"
@@ -15,32 +16,17 @@ namespace {
 
 using Cells = std::array<int, 4>;
 
-// Every straight line of four cells, found by walking each of the 26 directions from every
-// cell and keeping the walks that stay on the board, each line once.
+// Every straight line of four, each as the set of its cells.
 std::set<std::set<int>> everyStraightLine()
 {
     std::set<std::set<int>> found;
-    for (int start = 0; start < 64; ++start)
-        for (int dl = -1; dl <= 1; ++dl)
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    if (!dl && !dr && !dc)
-                        continue;
-                    std::set<int> line;
-                    for (int step = 0; step < 4; ++step) {
-                        const int l = start / 16 + dl * step, r = start / 4 % 4 + dr * step, c = start % 4 + dc * step;
-                        if (l < 0 || l > 3 || r < 0 || r > 3 || c < 0 || c > 3)
-                            break;
-                        line.insert(16 * l + 4 * r + c);
-                    }
-                    if (line.size() == 4)
-                        found.insert(line);
-                }
+    for (const std::array<int, 4>& line : oracle::straightLines())
+        found.insert(std::set<int>(line.begin(), line.end()));
     return found;
 }
 
 // Lines of one letter on a text board, per player: the oracle for countlines.
-QList<int> naivecount(const std::string& board)
+QList<int> naiveCount(const std::string& board)
 {
     QList<int> score(4);
     for (const std::set<int>& line : everyStraightLine()) {
@@ -137,7 +123,7 @@ private slots:
         Form1 form;
         support::startgame(form, 4);
         support::setboard(form, board.toStdString());
-        QCOMPARE(naivecount(support::cells(board.toStdString())), score); // the row itself is right
+        QCOMPARE(naiveCount(support::cells(board.toStdString())), score); // the row itself is right
         form.combos();
         QCOMPARE(scores(form), score);
         QCOMPARE(::captions(form), captions);
@@ -187,7 +173,7 @@ private slots:
                     cell = "BRGY"[random.bounded(letters)];
             support::setboard(form, board);
             form.combos();
-            const QList<int> expected = naivecount(board);
+            const QList<int> expected = naiveCount(board);
             QCOMPARE(scores(form), expected);
             QCOMPARE(QString::fromStdString(form.PlayerScore(1).Caption()), "Red: " + QString::number(expected[1]));
         }

@@ -2,7 +2,8 @@
 // Shared by the end-to-end tests: the real program on a real display, driven by xdotool and
 // read back from the screen's own pixels.
 #include "board/geometry.h"
-#include "rules/players.h"
+#include "tests/oracles.h"
+#include "toolkit/color.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace driver {
 
@@ -36,6 +38,12 @@ inline tk::Color colorAt(const QImage& image, QPoint at)
     return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// Waits for the screen to show a colour at a place on it.
+inline bool showsOnScreen(QPoint onScreen, tk::Color color, int timeout = 5000)
+{
+    return QTest::qWaitFor([&] { return colorAt(screen(), onScreen) == color; }, timeout);
+}
+
 inline QString describe(const QImage& image, QPoint at)
 {
     const tk::Color c = colorAt(image, at);
@@ -43,22 +51,22 @@ inline QString describe(const QImage& image, QPoint at)
         .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
 }
 
-inline QPoint cellcentre(int cell)
+inline QPoint cellMiddle(int cell)
 {
     const board::Point middle = board::cellmiddle(cell);
     return {middle.x, middle.y};
 }
 
 // A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
-inline QPoint ballpixel(int cell) { return cellcentre(cell) - QPoint(2, 3); }
+inline QPoint ballPixel(int cell) { return cellMiddle(cell) - QPoint(2, 3); }
 
 // A pixel of the ball beside its mark, clear of the front edges.
-inline QPoint sidepixel(int cell) { return cellcentre(cell) + QPoint(8, -3); }
+inline QPoint sidePixel(int cell) { return cellMiddle(cell) + QPoint(8, -3); }
 
 // Dark pixels well inside the cell's ball: the strokes of its mark, if it shows one.
 inline int markInk(const QImage& image, QPoint origin, int cell)
 {
-    const QPoint middle = origin + cellcentre(cell) - QPoint(1, 4);
+    const QPoint middle = origin + cellMiddle(cell) - QPoint(1, 4);
     int dark = 0;
     for (int dy = -6; dy <= 4; ++dy)
         for (int dx = -6; dx <= 4; ++dx) {
@@ -79,6 +87,22 @@ inline QStringList keysToNext(int cell)
 }
 
 inline const QPoint turnLabel{190, 280};
+
+// Plays all 64 cells in order on the window whose client area is at origin, the players taking
+// turns from Blue, every third press by the right button: each ball must show its mover's
+// colour, and the turn label, until the last move, the next player's.
+inline void playWholeGame(QPoint origin, int players)
+{
+    for (int cell = 0; cell < 64; ++cell) {
+        const int mover = cell % players;
+        clickAt(origin + cellMiddle(cell), cell % 3 == 2 ? "3" : "1");
+        QVERIFY2(showsOnScreen(origin + ballPixel(cell), oracle::players[mover].color),
+                 qPrintable(QStringLiteral("cell %1: ").arg(cell) + describe(screen(), origin + ballPixel(cell))));
+        if (cell < 63)
+            QVERIFY2(showsOnScreen(origin + turnLabel, oracle::players[(mover + 1) % players].color),
+                     qPrintable(describe(screen(), origin + turnLabel)));
+    }
+}
 
 // Where the player-count buttons show their faces, left to right.
 inline const QPoint buttonFaces[] = {{54, 204}, {154, 204}, {254, 204}};

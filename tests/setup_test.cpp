@@ -76,7 +76,7 @@ private slots:
             QCOMPARE(label->geometry(), QRect(176, 8 + 32 * slot, 201, 33));
             QCOMPARE(label->text(), QString(names[slot]));
             QCOMPARE(label->isVisible(), slot < players);
-            const tk::Color shown = slot < players ? rules::playercolor(slot) : RGB(255, 255, 255);
+            const tk::Color shown = slot < players ? oracle::players[slot].color : RGB(255, 255, 255);
             QCOMPARE(support::pixel(image, 190, 8 + 32 * slot + 16), shown);
         }
         const auto* turn = qobject_cast<const QLabel*>(tk::native(form.Turn()));

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the window-level tests: a loaded Form1, boards written as text, and pixels.
 #include "board/geometry.h"
-#include "rules/players.h"
+#include "tests/oracles.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt/native.h"
 #include "window/form1.h"
@@ -28,7 +28,7 @@ inline std::string cells(std::string_view text)
 
 inline int slotof(char c) { return std::string_view("BRGY").find(c); }
 
-inline tk::Color colorof(char c) { return rules::playercolor(slotof(c)); }
+inline tk::Color colorof(char c) { return oracle::players[slotof(c)].color; }
 
 // Claims cells directly on the balls, as if by moves, without counting or ending.
 inline void setboard(Form1& form, std::string_view text)
@@ -50,7 +50,7 @@ inline void startgame(Form1& form, int players)
     form.Players_Click(players);
 }
 
-inline QPoint cellcentre(int cell)
+inline QPoint cellMiddle(int cell)
 {
     const board::Point middle = board::cellmiddle(cell);
     return {middle.x, middle.y};
@@ -63,7 +63,7 @@ inline void press(const Form1& form, QPoint at, Qt::MouseButton button = Qt::Lef
     QTest::mousePress(tk::native(form), button, keys, at);
 }
 
-inline void pressCell(const Form1& form, int cell) { press(form, cellcentre(cell)); }
+inline void pressCell(const Form1& form, int cell) { press(form, cellMiddle(cell)); }
 
 inline tk::Color pixel(const QImage& image, int x, int y)
 {

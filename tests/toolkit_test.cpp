@@ -214,7 +214,7 @@ private slots:
         probe.start(QCoreApplication::applicationDirPath() + "/toolkit_misuse_probe", {misuse});
         QVERIFY(probe.waitForFinished(20000));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QVERIFY(probe.exitCode() != 0);
+        QCOMPARE(probe.exitCode(), 3); // a misuse, not a failure to start
         QCOMPARE(QString::fromUtf8(probe.readAllStandardError()), report);
         QCOMPARE(probe.readAllStandardOutput(), QByteArray());
     }

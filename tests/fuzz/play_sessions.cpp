@@ -4,11 +4,11 @@
 // program's own code. tests/fuzz/deliver.h says which way the events go.
 #include "board/geometry.h"
 #include "tests/fuzz/deliver.h"
+#include "tests/oracles.h"
 #include "toolkit/dialogs.h"
 #include "window/form1.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,45 +39,6 @@ template <class Describe> void expectThat(bool holds, Describe describe)
         broken(describe());
 }
 
-const std::array<tk::Color, 4> colours{tk::RGB(127, 255, 255), tk::RGB(255, 127, 127), tk::RGB(127, 255, 127),
-                                       tk::RGB(255, 255, 127)};
-const std::array<const char*, 4> names{"Blue", "Red", "Green", "Yellow"};
-
-// Every straight line of four cells, by walking the 26 directions.
-std::vector<std::array<int, 4>> straightLines()
-{
-    std::vector<std::array<int, 4>> lines;
-    for (int start = 0; start < 64; ++start)
-        for (int d = 0; d < 27; ++d) {
-            const int dl = d / 9 - 1, dr = d / 3 % 3 - 1, dc = d % 3 - 1;
-            const int l = start / 16, r = start / 4 % 4, c = start % 4;
-            const auto inside = [](int v) { return v >= 0 && v <= 3; };
-            if (d == 13 || !inside(l + 3 * dl) || !inside(r + 3 * dr) || !inside(c + 3 * dc))
-                continue;
-            const int step = 16 * dl + 4 * dr + dc;
-            if (step < 0 || (inside(l - dl) && inside(r - dr) && inside(c - dc)))
-                continue; // walked the other way, or not from the line's first cell
-            lines.push_back({start, start + step, start + 2 * step, start + 3 * step});
-        }
-    return lines;
-}
-
-// The cell whose half-open parallelogram holds the point, tested corner by corner. A float
-// converts to double exactly, and on and near the board every sum here is exact in double.
-std::optional<int> cellAt(float fx, float fy)
-{
-    if (!std::isfinite(fx) || !std::isfinite(fy))
-        return std::nullopt;
-    const double x = fx, y = fy;
-    for (int cell = 0; cell < 64; ++cell) {
-        const double dx = x - (70 + 25 * (cell % 4) - 15 * (cell / 4 % 4));
-        const double dy = y - (10 + 20 * (cell / 4 % 4) + 100 * (cell / 16));
-        if (dy >= 0 && dy < 20 && 4 * dx + 3 * dy >= 0 && 4 * dx + 3 * dy < 100)
-            return cell;
-    }
-    return std::nullopt;
-}
-
 struct Model {
     int players = 0; // 0: no board yet
     int claims = 0;
@@ -97,8 +58,6 @@ int steppedTo(int cell, std::int16_t code)
     const auto hold = [](int v) { return v < 0 ? 0 : v > 3 ? 3 : v; };
     return 16 * hold(l) + 4 * hold(r) + hold(c);
 }
-
-const std::array<const char*, 4> initials{"B", "R", "G", "Y"};
 
 struct Session {
     Form1 form;
@@ -144,7 +103,7 @@ struct Session {
             for (int o = 0; o < 4; ++o)
                 beaten += o != s && score[s] > score[o];
             if (beaten == 3)
-                return std::string(names[s]) + " won.";
+                return std::string(oracle::players[s].name) + " won.";
         }
         return "It was a tie.";
     }
@@ -153,7 +112,7 @@ struct Session {
     {
         const Model before = model;
         const int askedBefore = asked;
-        const std::optional<int> expected = cellAt(x, y);
+        const std::optional<int> expected = oracle::cellAt(x, y);
         deliver::press(form, x, y, button, shift);
 
         if (!model.players) {
@@ -256,10 +215,10 @@ struct Session {
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
             expectThat(form.Ball(cell).Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
-            expectThat(form.Ball(cell).Caption() == (who >= 0 && marks ? initials[who] : ""),
+            expectThat(form.Ball(cell).Caption() == (who >= 0 && marks ? oracle::players[who].initial : ""),
                        [&] { return "cell " + std::to_string(cell) + " mark"; });
             if (who >= 0) {
-                expectThat(form.Ball(cell).BackColor() == colours[who], [&] { return "cell " + std::to_string(cell) + " colour"; });
+                expectThat(form.Ball(cell).BackColor() == oracle::players[who].color, [&] { return "cell " + std::to_string(cell) + " colour"; });
                 ++owned[who];
             }
         }
@@ -271,9 +230,9 @@ struct Session {
         const auto score = recount();
         int sum = 0;
         for (int s = 0; s < 4; ++s) {
-            expectThat(form.score[s] == score[s], [&] { return "score of " + std::string(names[s]); });
-            expectThat(form.PlayerScore(s).Caption() == std::string(names[s]) + ": " + std::to_string(score[s]),
-                       [&] { return "caption of " + std::string(names[s]); });
+            expectThat(form.score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
+            expectThat(form.PlayerScore(s).Caption() == std::string(oracle::players[s].name) + ": " + std::to_string(score[s]),
+                       [&] { return "caption of " + std::string(oracle::players[s].name); });
             sum += form.score[s];
         }
         expect(sum <= 76, "more than 76 lines");
@@ -296,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool started = (deliver::start(), true);
     (void)started;
-    static const std::vector<std::array<int, 4>> lines = straightLines();
+    static const std::vector<std::array<int, 4>> lines = oracle::straightLines();
     if (lines.size() != 76)
         broken("the model's lines");
 

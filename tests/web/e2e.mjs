@@ -3,67 +3,18 @@
 // read from screenshots. The page is served by a server this test starts on 127.0.0.1.
 // Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
 import fs from 'node:fs';
-import { serve, launch, skip } from './harness.mjs';
+import {
+  serve, launch, skip, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
+} from './harness.mjs';
 import { PNG } from 'pngjs';
 
 const folder = process.argv[2];
-const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];
-const players = [blue, red, green, yellow];
-const white = [255, 255, 255];
-const turnLabel = [190, 280];
-// A cell's middle: its back-left corner (70 + 25·col − 15·row, 10 + 20·row + 100·level) + (5, 10).
-const cellcentre = (cell) => {
-  const level = Math.floor(cell / 16), row = Math.floor(cell / 4) % 4, col = cell % 4;
-  return [75 + 25 * col - 15 * row, 20 + 20 * row + 100 * level];
-};
-// A pixel of the cell's ball clear of its outline and of the front-right edge.
-const ballpixel = (cell) => { const [x, y] = cellcentre(cell); return [x - 2, y - 3]; };
 
 let failures = 0;
 function check(ok, what) {
   if (!ok) failures++;
   console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
   return ok;
-}
-
-class Player {
-  constructor(page, scale) { this.page = page; this.scale = scale; }
-  // Where the game area is in the page, and its scale to fit the screen (1 on a large one).
-  async origin() {
-    return this.page.evaluate(() => {
-      const area = document.querySelector('.korvelle-form:not([hidden])');
-      if (!area) return null;
-      const box = area.getBoundingClientRect();
-      return [box.left, box.top, box.width / 384];
-    });
-  }
-  async colourAt([x, y]) { // at a logical place of the game area, from a screenshot
-    const [left, top, fit] = await this.origin();
-    const image = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
-    const px = Math.floor((left + x * fit) * this.scale), py = Math.floor((top + y * fit) * this.scale);
-    const i = (py * image.width + px) * 4;
-    return [image.data[i], image.data[i + 1], image.data[i + 2]];
-  }
-  async shows(at, colour, timeout = 5000) {
-    const end = Date.now() + timeout;
-    let seen;
-    do {
-      seen = await this.colourAt(at);
-      if (seen.every((v, i) => v === colour[i])) return true;
-      await new Promise((r) => setTimeout(r, 20));
-    } while (Date.now() < end);
-    console.log(`  (${at}) shows rgb(${seen}), not rgb(${colour})`);
-    return false;
-  }
-  async click([x, y], button = 'left') {
-    const [left, top, fit] = await this.origin();
-    await this.page.mouse.click(left + x * fit, top + y * fit, { button });
-  }
-  async tap([x, y]) {
-    const [left, top, fit] = await this.origin();
-    await this.page.touchscreen.tap(left + x * fit, top + y * fit);
-  }
-  async question() { return this.page.$('dialog[open]'); }
 }
 
 // The program's own game area, once it has taken the place of the first frame in the page.
@@ -87,8 +38,8 @@ async function expectButtons(p) {
 async function playWholeGame(p, count) {
   for (let cell = 0; cell < 64; cell++) {
     const mover = cell % count;
-    await p.click(cellcentre(cell), cell % 3 === 2 ? 'right' : cell % 5 === 4 ? 'middle' : 'left');
-    if (!check(await p.shows(ballpixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
+    await p.click(cellMiddle(cell), cell % 3 === 2 ? 'right' : cell % 5 === 4 ? 'middle' : 'left');
+    if (!check(await p.shows(ballPixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
     if (cell < 63 && !(await p.shows(turnLabel, players[(mover + 1) % count]))) return check(false, `the turn after cell ${cell}`);
   }
   return true;
@@ -99,9 +50,9 @@ async function twoGames(browser, url) {
   const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1 });
   check(await page.title() === 'Korvelle', 'the page is titled Korvelle');
   if (!(await expectButtons(p))) return;
-  await p.click(cellcentre(0)); // no board yet: nothing happens
+  await p.click(cellMiddle(0)); // no board yet: nothing happens
   await new Promise((r) => setTimeout(r, 100));
-  check((await p.colourAt(cellcentre(0))).every((v) => v === 255), 'a press before the choice claims nothing');
+  check((await p.colorAt(cellMiddle(0))).every((v) => v === 255), 'a press before the choice claims nothing');
 
   await p.click([90, 216]); // "2 Players?"
   check(await p.shows(turnLabel, [128, 255, 255]), 'two players: Blue to move');
@@ -118,7 +69,7 @@ async function twoGames(browser, url) {
   await page.keyboard.press('Enter'); // Yes
   check(await p.question() === null, 'Enter answers');
   if (!(await expectButtons(p))) return;
-  check(await p.shows(ballpixel(63), white), 'Yes starts a new game');
+  check(await p.shows(ballPixel(63), white), 'Yes starts a new game');
 
   // From the keyboard: the first button has the focus, Tab moves it on, Space presses.
   await page.keyboard.press('Tab');
@@ -148,14 +99,14 @@ async function doubleScale(browser, url) {
   check(await p.shows([190, 120], yellow), 'four players, Enter on the focused button');
   const cells = [0, 21, 42, 63];
   for (let n = 0; n < 4; n++) {
-    await p.click(cellcentre(cells[n]));
-    check(await p.shows(ballpixel(cells[n]), players[n]), `cell ${cells[n]} at scale 2`);
+    await p.click(cellMiddle(cells[n]));
+    check(await p.shows(ballPixel(cells[n]), players[n]), `cell ${cells[n]} at scale 2`);
   }
   // Two quick presses on neighbouring device pixels either side of the edge between cells 2
   // and 3: logical (136, 21) and (137, 21) once rounded.
   await p.click([136, 20.5]);
   await p.click([136.5, 20.5]);
-  check(await p.shows(ballpixel(2), blue) && await p.shows(ballpixel(3), red), 'two quick presses, two moves');
+  check(await p.shows(ballPixel(2), blue) && await p.shows(ballPixel(3), red), 'two quick presses, two moves');
   const shot = PNG.sync.read(await page.screenshot({ type: 'png' }));
   const [left, top] = await p.origin();
   let inked = 0, detailed = 0;
@@ -177,11 +128,12 @@ async function touch(browser, url) {
   const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await p.tap([90, 216]);
   if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players')) return;
-  for (let cell = 0; cell < 64; cell++) {
-    await p.tap(cellcentre(cell));
-    if (!(await p.shows(ballpixel(cell), players[cell % 2]))) return check(false, `a tap claims cell ${cell}`);
+  let unclaimed = -1;
+  for (let cell = 0; cell < 64 && unclaimed < 0; cell++) {
+    await p.tap(cellMiddle(cell));
+    if (!(await p.shows(ballPixel(cell), players[cell % 2]))) unclaimed = cell;
   }
-  check(true, 'taps claim all 64 cells in turn');
+  if (!check(unclaimed < 0, `taps claim all 64 cells in turn${unclaimed < 0 ? '' : `: not cell ${unclaimed}`}`)) return;
   const menus = await page.evaluate(() => {
     const canvas = document.querySelector('canvas');
     return !canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }));
@@ -198,24 +150,6 @@ function keysToNext(cell) {
   if (cell % 4 < 3) return ['ArrowRight'];
   if (Math.floor(cell / 4) % 4 < 3) return ['ArrowDown', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'];
   return ['PageDown', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'];
-}
-
-// A pixel of a ball beside its mark, clear of the front edges.
-const sidepixel = (cell) => { const [x, y] = cellcentre(cell); return [x + 8, y - 3]; };
-
-// Dark pixels inside a ball, well clear of its outline: a mark's strokes. One screenshot.
-async function markInk(p, cell) {
-  const [left, top, fit] = await p.origin();
-  const image = PNG.sync.read(await p.page.screenshot({ type: 'png' }));
-  const [x, y] = cellcentre(cell);
-  let dark = 0;
-  for (let dy = -6; dy <= 4; dy++)
-    for (let dx = -6; dx <= 4; dx++) {
-      const px = Math.floor((left + (x - 0.5 + dx) * fit) * p.scale), py = Math.floor((top + (y - 3.5 + dy) * fit) * p.scale);
-      const i = (py * image.width + px) * 4;
-      if (image.data[i] + image.data[i + 1] + image.data[i + 2] < 200) dark++;
-    }
-  return dark;
 }
 
 // A whole game with the keyboard alone, read out as it goes.
@@ -235,7 +169,7 @@ async function keyboardGame(browser, url) {
   check(await spoken() === 'Level 1, row 1, column 1: free' && await inTree('Level 1, row 1, column 1: free'),
         `the cursor is read out: "${await spoken()}"`);
   check(await page.evaluate(() => window.scrollY) === scrolled, 'Page Down does not scroll the page');
-  check(await p.shows(ballpixel(0), white), 'the first key claims nothing');
+  check(await p.shows(ballPixel(0), white), 'the first key claims nothing');
   await page.keyboard.press('ArrowLeft'); // at the edge: stays, and says so again
   check(await spoken() === 'Level 1, row 1, column 1: free', 'at the edge the cursor stays and is read again');
   for (let cell = 0; cell < 64; cell++) {
@@ -250,19 +184,19 @@ async function keyboardGame(browser, url) {
     } else {
       await page.keyboard.press(cell % 2 ? 'Space' : 'Enter');
     }
-    if (!check(await p.shows((marked ? sidepixel : ballpixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
+    if (!check(await p.shows((marked ? sidePixel : ballPixel)(cell), players[mover]), `key claims cell ${cell} for ${name}`)) return;
     if (cell === 0) {
       check(await spoken() === 'Blue takes level 1, row 1, column 1.' && await inTree('Blue takes level 1, row 1, column 1.'),
             `a claim is read out: "${await spoken()}"`);
-      const before = await markInk(p, 0);
+      const before = await p.markInk(0);
       await page.keyboard.press('m');
-      const marked = await markInk(p, 0);
+      const marked = await p.markInk(0);
       await page.keyboard.press('M');
-      const unmarked = await markInk(p, 0);
+      const unmarked = await p.markInk(0);
       check(before === 0 && marked > 8 && unmarked === 0, `M shows and hides the marks (${before}, ${marked}, ${unmarked} dark pixels)`);
       await page.keyboard.press('m'); // shown for the next move
     }
-    if (cell === 1) check(await markInk(p, 1) > 8, 'a new claim is marked while marks are shown');
+    if (cell === 1) check(await p.markInk(1) > 8, 'a new claim is marked while marks are shown');
   }
   const box = await p.question();
   if (!check(box !== null, 'the question opens after the last key')) return;
@@ -274,9 +208,9 @@ async function keyboardGame(browser, url) {
   if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a new game from the keyboard')) return;
   await page.keyboard.press('Enter'); // shows the cursor again, on the first cell
   await page.keyboard.press('Enter');
-  check(await p.shows(sidepixel(0), blue) && await markInk(p, 0) > 8, 'the new game starts on cell 0, marks still shown');
-  await p.click(cellcentre(5));
-  check(await p.shows(sidepixel(5), red), 'the mouse still plays');
+  check(await p.shows(sidePixel(0), blue) && await p.markInk(0) > 8, 'the new game starts on cell 0, marks still shown');
+  await p.click(cellMiddle(5));
+  check(await p.shows(sidePixel(5), red), 'the mouse still plays');
   await page.keyboard.down('Control');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
@@ -284,7 +218,7 @@ async function keyboardGame(browser, url) {
   await page.keyboard.press('Enter'); // shows the cursor, hidden by the press, where it was
   await page.keyboard.press('Enter'); // on a taken cell: nothing
   await new Promise((r) => setTimeout(r, 100));
-  check(await p.shows(ballpixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
+  check(await p.shows(ballPixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
   await page.close();
 }
 
@@ -302,22 +236,22 @@ async function screens(browser, url) {
     check(inView && wide <= width && Math.abs(fit - expected) < 0.001,
           `${width} × ${height}: the area at scale ${fit.toFixed(3)} in view, the page ${wide} wide`);
     await p.tap([90, 216]); // "2 Players?"
-    await p.tap(cellcentre(63));
-    check(await p.shows(ballpixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
+    await p.tap(cellMiddle(63));
+    check(await p.shows(ballPixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
     const backing = await page.evaluate(() => document.querySelector('.korvelle-form:not([hidden]) canvas').width);
     check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
   }
   // Turned from upright to its side: refitted at once, the game as it was.
   const p = await open(page, url, phone(360, 640));
   await p.tap([90, 216]);
-  await p.tap(cellcentre(0));
+  await p.tap(cellMiddle(0));
   await page.setViewport(phone(640, 360));
   const turned = (360 - 16) / 408;
   const refitted = await page.waitForFunction((scale) => {
     const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
     return Math.abs(box.width - 384 * scale) < 0.5;
   }, { timeout: 5000 }, turned).then(() => true, () => false);
-  check(refitted && await p.shows(ballpixel(0), blue), 'turned on its side: refitted at once, the ball kept');
+  check(refitted && await p.shows(ballPixel(0), blue), 'turned on its side: refitted at once, the ball kept');
   await page.close();
 }
 
@@ -328,10 +262,10 @@ async function phoneGame(browser, url) {
   await p.tap([190, 216]); // "3 Players?"
   if (!check(await p.shows([190, 88], green), 'on a phone: three players by a tap')) return;
   for (let cell = 0; cell < 63; cell++) {
-    await p.tap(cellcentre(cell));
-    if (!(await p.shows(ballpixel(cell), players[cell % 3]))) return check(false, `on a phone: a tap claims cell ${cell}`);
+    await p.tap(cellMiddle(cell));
+    if (!(await p.shows(ballPixel(cell), players[cell % 3]))) return check(false, `on a phone: a tap claims cell ${cell}`);
   }
-  await p.tap(cellcentre(63)); // the question opens over the middle of the screen
+  await p.tap(cellMiddle(63)); // the question opens over the middle of the screen
   check(await page.waitForSelector('dialog[open]', { timeout: 5000 }).then(() => true, () => false),
         'on a phone: a whole game by taps');
   const yes = await page.$('dialog[open] button');
@@ -367,13 +301,13 @@ async function firstFrame(browser, url) {
   };
   const early = PNG.sync.read(await area());
   await p.click([190, 216]); // "3 Players?"
-  await p.click(cellcentre(21));
+  await p.click(cellMiddle(21));
   const before = await page.evaluate(() => [!!document.querySelector('canvas'),
     document.querySelector('.korvelle-early button').checkVisibility()]);
   check(!before[0] && before[1], 'before the program: its first frame is on screen, with no canvas yet');
   release();
   await page.waitForSelector(programArea);
-  check(await p.shows([190, 88], green) && await p.shows(ballpixel(21), blue),
+  check(await p.shows([190, 88], green) && await p.shows(ballPixel(21), blue),
         'what the player did to the first frame is done once the program runs: three players, cell 21 Blue\'s');
   // The program's own first frame, in a page let load at once.
   const fresh = await context.newPage();
@@ -438,8 +372,8 @@ async function offline(browser) {
   const started = await page.waitForSelector(programArea, { timeout: 15000 }).then(() => true, () => false);
   if (check(started, 'with the server stopped, a reload starts the game')) {
     await p.click([90, 216]);
-    await p.click(cellcentre(21));
-    check(await p.shows(ballpixel(21), blue), 'and it plays');
+    await p.click(cellMiddle(21));
+    check(await p.shows(ballPixel(21), blue), 'and it plays');
   }
   await page.close();
 }

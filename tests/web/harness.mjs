@@ -1,8 +1,10 @@
-// What the web tests and the web benchmark share: the static server of serve.mjs on 127.0.0.1
-// and the system's Chromium, headless, with nothing that reaches outside the machine.
+// What the web tests and the web benchmark share: the static server of serve.mjs on 127.0.0.1,
+// the system's Chromium, headless, with nothing that reaches outside the machine, and a player
+// of the page that presses where a person would and reads the colours of its pixels.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
 export { serve } from './serve.mjs';
@@ -34,4 +36,76 @@ export async function launch({ args = [], ...options } = {}) {
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); fs.rmSync(profile, { recursive: true, force: true }); };
   return browser;
+}
+
+// The players' colours, in the order of play.
+export const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];
+export const players = [blue, red, green, yellow];
+export const white = [255, 255, 255];
+export const turnLabel = [190, 280];
+// A cell's middle: its back-left corner (70 + 25·col − 15·row, 10 + 20·row + 100·level) + (5, 10).
+export const cellMiddle = (cell) => {
+  const level = Math.floor(cell / 16), row = Math.floor(cell / 4) % 4, col = cell % 4;
+  return [75 + 25 * col - 15 * row, 20 + 20 * row + 100 * level];
+};
+// A pixel of the cell's ball clear of its outline and of the front-right edge.
+export const ballPixel = (cell) => { const [x, y] = cellMiddle(cell); return [x - 2, y - 3]; };
+// A pixel of a ball beside its mark, clear of the front edges.
+export const sidePixel = (cell) => { const [x, y] = cellMiddle(cell); return [x + 8, y - 3]; };
+
+// The game area of a page at a device scale factor, played through real input, every colour
+// read from a screenshot; places are the game's logical pixels.
+export class Player {
+  constructor(page, scale) { this.page = page; this.scale = scale; }
+  // Where the game area is in the page, and its scale to fit the screen (1 on a large one).
+  async origin() {
+    return this.page.evaluate(() => {
+      const area = document.querySelector('.korvelle-form:not([hidden])');
+      if (!area) return null;
+      const box = area.getBoundingClientRect();
+      return [box.left, box.top, box.width / 384];
+    });
+  }
+  async colorAt([x, y]) {
+    const [left, top, fit] = await this.origin();
+    const image = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
+    const px = Math.floor((left + x * fit) * this.scale), py = Math.floor((top + y * fit) * this.scale);
+    const i = (py * image.width + px) * 4;
+    return [image.data[i], image.data[i + 1], image.data[i + 2]];
+  }
+  async shows(at, color, timeout = 5000) {
+    const end = Date.now() + timeout;
+    let seen;
+    do {
+      seen = await this.colorAt(at);
+      if (seen.every((v, i) => v === color[i])) return true;
+      await new Promise((r) => setTimeout(r, 20));
+    } while (Date.now() < end);
+    console.log(`  (${at}) shows rgb(${seen}), not rgb(${color})`);
+    return false;
+  }
+  // Dark pixels inside a ball, well clear of its outline: a mark's strokes. One screenshot.
+  async markInk(cell) {
+    const [left, top, fit] = await this.origin();
+    const image = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
+    const [x, y] = cellMiddle(cell);
+    let dark = 0;
+    for (let dy = -6; dy <= 4; dy++)
+      for (let dx = -6; dx <= 4; dx++) {
+        const px = Math.floor((left + (x - 0.5 + dx) * fit) * this.scale);
+        const py = Math.floor((top + (y - 3.5 + dy) * fit) * this.scale);
+        const i = (py * image.width + px) * 4;
+        if (image.data[i] + image.data[i + 1] + image.data[i + 2] < 200) dark++;
+      }
+    return dark;
+  }
+  async click([x, y], button = 'left') {
+    const [left, top, fit] = await this.origin();
+    await this.page.mouse.click(left + x * fit, top + y * fit, { button });
+  }
+  async tap([x, y]) {
+    const [left, top, fit] = await this.origin();
+    await this.page.touchscreen.tap(left + x * fit, top + y * fit);
+  }
+  async question() { return this.page.$('dialog[open]'); }
 }

@@ -2,7 +2,7 @@
 #   cmake -DSITE=... -DHERE=... -DTARGET=... -DFRAME=... -DCOPIED=... -P site.cmake
 # The page takes in the game's first frame (FRAME.html) and its style sheet with the frame's
 # places (page.css, FRAME.css), inline so that nothing else holds the frame back; the policy
-# allows that style by its hash. The worker lists the site's files and names its cache by a
+# allows that style by its hash. Below the game area, how to play, from data/how-to-play.md. The worker lists the site's files and names its cache by a
 # hash of their content.
 cmake_policy(VERSION 3.25)
 
@@ -39,6 +39,8 @@ file(READ ${FRAME}.css frame)
 set(STYLE "${page}${frame}")
 string(SHA256 style_digest "${STYLE}")
 base64_of_hex(${style_digest} STYLE_HASH)
+include(${HERE}/../../cmake/how-to-play.cmake)
+how_to_play(html HOW_TO_PLAY)
 configure_file(${HERE}/index.html.in ${SITE}/index.html @ONLY)
 
 # Whatever an earlier build left in the folder and this one did not write goes, so that only
