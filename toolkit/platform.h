@@ -95,8 +95,16 @@ bool prefersMoreContrast();
 // Hides every window and makes the event loop return with this status.
 void quit(int status);
 
-// Shows the one line of a report that ends the program where the platform's players look, and
-// returns once it has been seen; the line is on the standard error stream already.
-void showFatal(const std::string& line);
+// A failure that ends the program, as its exit status.
+enum FatalStatus { startFailure = 1, misuseFailure = 3 };
+
+// The core's side: reports "program: what" on the standard error stream and through showFatal,
+// then exits with the status at once, running no clean-up.
+[[noreturn]] void fatal(FatalStatus status, const std::string& what);
+
+// Shows the one line of a report that ends the program where the platform's players look, in a
+// box of this title if it needs one, and returns once it has been seen; the line is on the
+// standard error stream already.
+void showFatal(const std::string& line, const std::string& title);
 
 } // namespace tk::platform

@@ -219,7 +219,7 @@ void quit(int status) { headless::status = status; }
 
 bool prefersMoreContrast() { return headless::moreContrast; }
 
-void showFatal(const std::string&) {} // the line is on the standard error stream
+void showFatal(const std::string&, const std::string&) {} // the line is on the standard error stream
 
 } // namespace platform
 

@@ -53,7 +53,7 @@ public:
         hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
         if (!hwnd_)
-            detail::misuse(std::string("a ") + (button ? "button" : "label") + " could not be made");
+            platform::fatal(platform::misuseFailure, std::string("a ") + (button ? "button" : "label") + " could not be made");
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 

@@ -76,7 +76,7 @@ public:
         hwnd_ = CreateWindowExW(0, formClass, widen(spec.title).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                 outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
         if (!hwnd_)
-            detail::misuse("the form " + spec.title + " could not make its window");
+            platform::fatal(platform::misuseFailure, "the form " + spec.title + " could not make its window");
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -140,7 +140,7 @@ private:
             return RegisterClassExW(&c) != 0;
         }();
         if (!registered)
-            detail::misuse("the window class KorvelleForm could not be registered");
+            platform::fatal(platform::misuseFailure, "the window class KorvelleForm could not be registered");
     }
 
     SIZE outerSize() const
