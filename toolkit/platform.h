@@ -81,9 +81,11 @@ public:
 };
 std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec);
 
-// Calls run once, soon, from the event loop (or from a question's loop nested in an event),
-// never from inside the call that posts it.
-void post(std::function<void()> run);
+// Wakes the core: asks the event loop (or a question's loop nested in an event) to call
+// runPosted soon, never from inside post itself. The core keeps what is to run.
+void post();
+// The core's side: runs what the core has posted.
+void runPosted();
 
 // A modal question with Yes and No, owned by the program's window; true for Yes. Its lines
 // are broken by "\n".

@@ -14,7 +14,7 @@ namespace headless {
 namespace {
 
 Record recorded;
-std::vector<std::function<void()>> posted;
+bool posted = false; // the core asked to be woken
 std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
@@ -183,9 +183,8 @@ int textNumber(const TextControl& control) { return static_cast<Text&>(detail::A
 
 void runPosted()
 {
-    while (!posted.empty())
-        for (const auto& run : std::exchange(posted, {}))
-            run();
+    while (std::exchange(posted, false))
+        platform::runPosted();
 }
 
 void answerWith(std::function<bool(const std::string&, const std::string&)> next) { answerer = std::move(next); }
@@ -208,7 +207,7 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
     return std::make_unique<headless::Text>(window, spec);
 }
 
-void post(std::function<void()> run) { headless::posted.push_back(std::move(run)); }
+void post() { headless::posted = true; }
 
 bool askYesNo(const std::string& prompt, const std::string& title)
 {

@@ -202,7 +202,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
-void post(std::function<void()> run) { QTimer::singleShot(0, qApp, std::move(run)); }
+void post() { QTimer::singleShot(0, qApp, &runPosted); }
 
 void quit(int status)
 {

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <vector>
 #include <map>
 #include <optional>
 #include <string>
@@ -132,8 +130,6 @@ private:
     bool framePending_ = false;
 };
 
-std::vector<std::function<void()>> posted;
-
 } // namespace
 
 int idOf(platform::Window& window) { return static_cast<Window&>(window).id(); }
@@ -147,11 +143,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
     return std::make_unique<web::Window>(spec, events);
 }
 
-void post(std::function<void()> run)
-{
-    web::posted.push_back(std::move(run));
-    web::runSoon();
-}
+void post() { web::runSoon(); }
 
 bool prefersMoreContrast() { return web::moreContrast() != 0; }
 
@@ -196,9 +188,5 @@ EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
         found->second->invalidate({0, 0, 1 << 16, 1 << 16});
 }
 
-EMSCRIPTEN_KEEPALIVE void korvelle_later()
-{
-    for (const auto& run : std::exchange(tk::web::posted, {}))
-        run();
-}
+EMSCRIPTEN_KEEPALIVE void korvelle_later() { tk::platform::runPosted(); }
 }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace tk {
 
@@ -294,10 +292,9 @@ private:
     HWND spoken_ = nullptr;
 };
 
-// ---- Posted calls, run from a message-only window's posted message.
+// ---- The core woken from a message-only window's posted message.
 
-constexpr UINT runPosted = WM_APP + 1;
-std::vector<std::function<void()>> posted;
+constexpr UINT wake = WM_APP + 1;
 
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
 
@@ -317,10 +314,9 @@ HWND runner()
 
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
 {
-    if (message != runPosted)
+    if (message != wake)
         return DefWindowProcW(hwnd, message, w, l);
-    for (const auto& run : std::exchange(posted, {}))
-        run();
+    platform::runPosted();
     return 0;
 }
 
@@ -355,11 +351,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
     return std::make_unique<win32::Window>(spec, events);
 }
 
-void post(std::function<void()> run)
-{
-    win32::posted.push_back(std::move(run));
-    PostMessageW(win32::runner(), win32::runPosted, 0, 0);
-}
+void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
 bool prefersMoreContrast()
 {
