@@ -1,7 +1,6 @@
 #include "toolkit/headless/headless.h"
 #include "toolkit/access.h"
 #include "toolkit/application.h"
-#include "toolkit/form_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -106,11 +105,7 @@ private:
     int id_;
 };
 
-Window* windowOf(const Form& form)
-{
-    detail::FormWindow* window = detail::Access::window(form);
-    return window ? &static_cast<Window&>(window->native()) : nullptr;
-}
+Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::native(form)); }
 
 } // namespace
 

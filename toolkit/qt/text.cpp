@@ -1,5 +1,4 @@
-#include "toolkit/access.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/text.h"
 #include "toolkit/qt/window.h"
 
 #include <QLabel>
@@ -120,6 +119,8 @@ private:
 
 } // namespace
 
+QWidget* widgetOf(platform::Text& text) { return static_cast<Text&>(text).qt.data(); }
+
 } // namespace qt
 
 namespace platform {
@@ -137,7 +138,5 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 }
 
 } // namespace platform
-
-QWidget* native(const TextControl& control) { return static_cast<qt::Text&>(detail::Access::text(control)).qt.data(); }
 
 } // namespace tk

@@ -1,7 +1,4 @@
 #include "toolkit/qt/window.h"
-#include "toolkit/access.h"
-#include "toolkit/form_window.h"
-#include "toolkit/qt/native.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -212,11 +209,5 @@ void quit(int status)
 }
 
 } // namespace platform
-
-QWidget* native(const Form& form)
-{
-    const detail::FormWindow* window = detail::Access::window(form);
-    return window ? static_cast<qt::Window*>(&window->native()) : nullptr;
-}
 
 } // namespace tk
