@@ -71,7 +71,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 // A label or a push button, a real control of its window.
 class Text {
 public:
-    virtual ~Text() = default; // hides the control; a platform may free it later
+    virtual ~Text() = default; // frees the control, never inside one of its own events
     virtual void place(int left, int top, int width, int height) = 0;
     virtual void caption(const std::string& text) = 0;
     // A button's bevel is light on its upper and left edges and shade on the others.

@@ -46,6 +46,7 @@ std::vector<Text*> texts; // every live one, in the order made
 class Window final : public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : spec(spec), events(events) {}
+    ~Window() override;
     void show() override {}
     void hide() override {}
     void invalidate(const platform::Bounds& area) override
@@ -104,6 +105,15 @@ private:
     void note(const char* what) { recorded.texts.push_back({id_, what}); }
     int id_;
 };
+
+// A form's window may go before its text controls, which the core drops later: they are no
+// longer its.
+Window::~Window()
+{
+    for (Text* text : texts)
+        if (text->window == this)
+            text->window = nullptr;
+}
 
 Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::native(form)); }
 

@@ -1,6 +1,7 @@
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -28,11 +29,9 @@ public:
     explicit Text(QWidget* widget) : qt(widget) {}
     ~Text() override
     {
-        // Deleted from the event loop: the control may go inside one of its own events.
-        if (qt) {
-            qt->hide();
-            qt->deleteLater();
-        }
+        // Unless its window took it first, or the program is past its application.
+        if (qt && QCoreApplication::instance())
+            delete qt.data();
     }
     void place(int left, int top, int width, int height) override { qt->setGeometry(left, top, width, height); }
     void visible(bool shown) override { qt->setVisible(shown); }
