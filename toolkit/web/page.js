@@ -273,12 +273,12 @@ Module.korvelle = (() => {
         // A key held since before the question (the Enter that made the last move) answers nothing.
         const onKey = (event) => {
           if (event.repeat) { event.preventDefault(); return; }
-          if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(6); }
-          if (event.key === 'Escape') { event.preventDefault(); answer(7); }
+          if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(true); }
+          if (event.key === 'Escape') { event.preventDefault(); answer(false); }
         };
-        yes.addEventListener('click', () => answer(6));
-        no.addEventListener('click', () => answer(7));
-        dialog.addEventListener('cancel', (event) => { event.preventDefault(); answer(7); });
+        yes.addEventListener('click', () => answer(true));
+        no.addEventListener('click', () => answer(false));
+        dialog.addEventListener('cancel', (event) => { event.preventDefault(); answer(false); });
         document.addEventListener('keydown', onKey, true);
         document.body.append(dialog);
         dialog.showModal();
