@@ -3,6 +3,7 @@
 #include "toolkit/application.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
+#include "toolkit/program_name.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    tk::NameProgram("korvelle", "Korvelle");
     tk::Application toolkit(argc, argv);
     Probe probe;
     probe.Show();

@@ -1,4 +1,5 @@
 // Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "toolkit/program_name.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    tk::NameProgram("korvelle", "Korvelle");
     QApplication app(argc, argv);
     const std::string_view misuse = argc > 1 ? argv[1] : "";
     Form1 form;

@@ -3,6 +3,7 @@
 // of it is part of the toolkit's API.
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/form_window.h"
 
 namespace tk::detail {
 
@@ -10,6 +11,8 @@ struct Access {
     static platform::Text& text(const TextControl& control) { return *control.native_; }
     static FormWindow& window(const TextControl& control) { return control.window_; }
     static FormWindow* window(const Form& form) { return form.window_; }
+    // The platform's window of a loaded form, or null.
+    static platform::Window* native(const Form& form) { return form.window_ ? &form.window_->native() : nullptr; }
 };
 
 } // namespace tk::detail

@@ -2,6 +2,7 @@
 #include "toolkit/access.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/form_window.h"
+#include "toolkit/later_queue.h"
 #include "toolkit/platform.h"
 
 #include <algorithm>
@@ -127,7 +128,13 @@ TextControl::TextControl(detail::FormWindow& window, bool button, const TextCont
     native_->visible(design.Visible);
 }
 
-TextControl::~TextControl() = default;
+TextControl::~TextControl()
+{
+    // Hidden now, gone once control is back in the event loop: a control may be dropped inside
+    // one of its own events (a click that unloads the form).
+    native_->visible(false);
+    detail::later([native = std::shared_ptr<platform::Text>(std::move(native_))]() mutable { native.reset(); });
+}
 
 void TextControl::Visible(bool visible)
 {

@@ -1,20 +1,32 @@
 #include "toolkit/fatal.h"
 #include "toolkit/platform.h"
+#include "toolkit/program_name.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-namespace tk::detail {
+namespace tk {
 
-void fatal(FatalStatus status, const std::string& what)
+namespace {
+std::string programName, programTitle;
+} // namespace
+
+void NameProgram(std::string name, std::string title)
 {
-    const std::string line = std::string(programName) + ": " + what;
+    programName = std::move(name);
+    programTitle = std::move(title);
+}
+
+void platform::fatal(FatalStatus status, const std::string& what)
+{
+    const std::string line = programName.empty() ? what : programName + ": " + what;
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    platform::showFatal(line);
+    showFatal(line, programTitle);
     std::_Exit(status); // at once: a clean-up could print after the one line, or fail again
 }
 
-void misuse(const std::string& what) { fatal(misuseFailure, what); }
+void detail::misuse(const std::string& what) { platform::fatal(platform::misuseFailure, what); }
 
-} // namespace tk::detail
+} // namespace tk

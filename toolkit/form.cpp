@@ -15,9 +15,10 @@ bool intersects(const Bounds& a, const Bounds& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-FormWindow::FormWindow(Form& form, const FormDesign& design)
+FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys)
     : form_(&form),
-      native_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor}, *this))
+      native_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys},
+                                   *this))
 {
 }
 
@@ -97,7 +98,7 @@ Form::~Form()
 void Form::Show()
 {
     if (!window_) {
-        window_ = new detail::FormWindow(*this, design_);
+        window_ = new detail::FormWindow(*this, design_, keys_);
         for (detail::Designed* control : controls_)
             control->build(*window_);
         Form_Load();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -45,6 +46,9 @@ public:
     void SetFocus();
     // Tells a screen reader this text, once, without moving the focus.
     void Announce(const std::string& text);
+    // The keys the form handles, from the next load on: where keys have other uses (a page
+    // scrolls on Space and the arrows), these are left to the form alone.
+    void HandlesKeys(Keys keys) { keys_ = std::move(keys); }
 
     virtual void Form_Load() {}
     virtual void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
@@ -64,6 +68,7 @@ public:
 
 private:
     FormDesign design_;
+    Keys keys_;
     std::vector<detail::Designed*> controls_;
     detail::FormWindow* window_ = nullptr;
     friend struct detail::Access;

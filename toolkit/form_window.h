@@ -14,7 +14,7 @@ bool intersects(const Bounds& a, const Bounds& b);
 
 class FormWindow final : platform::WindowEvents {
 public:
-    FormWindow(Form& form, const FormDesign& design);
+    FormWindow(Form& form, const FormDesign& design, const Keys& keys);
 
     // The stacking list, drawn first to last: a new element enters at the back.
     void enter(Drawn& element);

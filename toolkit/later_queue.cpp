@@ -33,10 +33,12 @@ void LaterQueue::leaveModal()
 
 LaterQueue& deferred()
 {
-    static LaterQueue queue([] { platform::post([] { deferred().runReady(); }); });
+    static LaterQueue queue([] { platform::post(); });
     return queue;
 }
 
 void later(std::function<void()> task) { deferred().add(std::move(task)); }
 
 } // namespace tk::detail
+
+void tk::platform::runPosted() { detail::deferred().runReady(); }

@@ -29,8 +29,8 @@ private:
     int nesting_ = 0;
 };
 
-// The program's queue, woken through the platform's event loop; questions bracket themselves in
-// its enterModal and leaveModal.
+// The program's one queue, woken through the platform's event loop (platform::post, which has
+// it call platform::runPosted); questions bracket themselves in its enterModal and leaveModal.
 LaterQueue& deferred();
 void later(std::function<void()> task);
 

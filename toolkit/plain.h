@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -23,6 +24,12 @@ enum : std::int16_t {
     vbKeyDown = 40,
 };
 
+// Keys a form handles: named ones by their vbKey codes, the others by the characters they type.
+struct Keys {
+    std::vector<std::int16_t> codes;
+    std::u32string characters;
+};
+
 } // namespace tk
 
 namespace tk::platform {
@@ -32,11 +39,14 @@ struct Bounds {
     int left, top, right, bottom;
 };
 
-// A top-level window: its title, its fixed client size in logical pixels, its back colour.
+// A top-level window: its title, its fixed client size in logical pixels, its back colour, and
+// the keys its form handles, which then do nothing else there (a page would scroll on Space);
+// chords with Ctrl, Alt or Meta stay the system's.
 struct WindowSpec {
     std::string title;
     int width = 0, height = 0;
     Color back = RGB(255, 255, 255);
+    Keys keys;
 };
 
 enum class TextKind { label, button };

@@ -71,7 +71,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 // A label or a push button, a real control of its window.
 class Text {
 public:
-    virtual ~Text() = default; // hides the control; a platform may free it later
+    virtual ~Text() = default; // frees the control, never inside one of its own events
     virtual void place(int left, int top, int width, int height) = 0;
     virtual void caption(const std::string& text) = 0;
     // A button's bevel is light on its upper and left edges and shade on the others.
@@ -81,9 +81,11 @@ public:
 };
 std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec);
 
-// Calls run once, soon, from the event loop (or from a question's loop nested in an event),
-// never from inside the call that posts it.
-void post(std::function<void()> run);
+// Wakes the core: asks the event loop (or a question's loop nested in an event) to call
+// runPosted soon, never from inside post itself. The core keeps what is to run.
+void post();
+// The core's side: runs what the core has posted.
+void runPosted();
 
 // A modal question with Yes and No, owned by the program's window; true for Yes. Its lines
 // are broken by "\n".
@@ -95,8 +97,16 @@ bool prefersMoreContrast();
 // Hides every window and makes the event loop return with this status.
 void quit(int status);
 
-// Shows the one line of a report that ends the program where the platform's players look, and
-// returns once it has been seen; the line is on the standard error stream already.
-void showFatal(const std::string& line);
+// A failure that ends the program, as its exit status.
+enum FatalStatus { startFailure = 1, misuseFailure = 3 };
+
+// The core's side: reports "program: what" on the standard error stream and through showFatal,
+// then exits with the status at once, running no clean-up.
+[[noreturn]] void fatal(FatalStatus status, const std::string& what);
+
+// Shows the one line of a report that ends the program where the platform's players look, in a
+// box of this title if it needs one, and returns once it has been seen; the line is on the
+// standard error stream already.
+void showFatal(const std::string& line, const std::string& title);
 
 } // namespace tk::platform

@@ -28,4 +28,5 @@ Form1::Form1()
                  {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2})
 {
     Players.Click([this](int index) { Players_Click(index); });
+    HandlesKeys(boardkeys());
 }

@@ -39,6 +39,8 @@ public:
     void claim(int cell);
     void placecursor(int cell);
     void showmarks(bool shown);
+    // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
+    static tk::Keys boardkeys();
 
     int cursorcell = 0;
     bool marksshown = tk::PrefersMoreContrast(); // kept across games, until the program ends

@@ -2,32 +2,46 @@
 #include "rules/spoken.h"
 #include "window/form1.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 // Chords with these are the desktop's or the browser's, not the game's.
 constexpr std::int16_t foreignchord = tk::vbCtrlMask | tk::vbAltMask | tk::vbMetaMask;
 
+constexpr std::pair<std::int16_t, board::Step> stepkeys[] = {
+    {tk::vbKeyLeft, board::Step::left}, {tk::vbKeyRight, board::Step::right},
+    {tk::vbKeyUp, board::Step::rear},   {tk::vbKeyDown, board::Step::front},
+    {tk::vbKeyPageUp, board::Step::up}, {tk::vbKeyPageDown, board::Step::down},
+};
+constexpr std::int16_t claimkeys[] = {tk::vbKeyReturn, tk::vbKeySpace};
+constexpr std::u32string_view markkeys = U"mM"; // show or hide the marks
+
 std::optional<board::Step> stepfor(std::int16_t key)
 {
-    switch (key) {
-    case tk::vbKeyLeft: return board::Step::left;
-    case tk::vbKeyRight: return board::Step::right;
-    case tk::vbKeyUp: return board::Step::rear;
-    case tk::vbKeyDown: return board::Step::front;
-    case tk::vbKeyPageUp: return board::Step::up;
-    case tk::vbKeyPageDown: return board::Step::down;
-    default: return std::nullopt;
-    }
+    for (const auto& [code, step] : stepkeys)
+        if (code == key)
+            return step;
+    return std::nullopt;
 }
 } // namespace
+
+tk::Keys Form1::boardkeys()
+{
+    tk::Keys keys{{std::begin(claimkeys), std::end(claimkeys)}, std::u32string(markkeys)};
+    for (const auto& [code, step] : stepkeys)
+        keys.codes.push_back(code);
+    return keys;
+}
 
 void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
 {
     if (!boardready() || (Shift & foreignchord))
         return; // before the board exists, keys work the buttons
-    const bool claimkey = KeyCode == tk::vbKeyReturn || KeyCode == tk::vbKeySpace;
+    const bool claimkey = std::ranges::find(claimkeys, KeyCode) != std::end(claimkeys);
     const std::optional<board::Step> step = stepfor(KeyCode);
     if (!(claimkey && !Repeat) && !step)
         return; // a held Enter must not run on into the question a last claim asks
@@ -59,7 +73,7 @@ void Form1::placecursor(int cell)
 
 void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
 {
-    if (boardready() && !(Shift & foreignchord) && (Character == U'm' || Character == U'M'))
+    if (boardready() && !(Shift & foreignchord) && markkeys.find(Character) != markkeys.npos)
         showmarks(!marksshown);
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/headless/headless.h"
 #include "toolkit/access.h"
 #include "toolkit/application.h"
-#include "toolkit/form_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +13,7 @@ namespace headless {
 namespace {
 
 Record recorded;
-std::vector<std::function<void()>> posted;
+bool posted = false; // the core asked to be woken
 std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
@@ -47,6 +46,7 @@ std::vector<Text*> texts; // every live one, in the order made
 class Window final : public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : spec(spec), events(events) {}
+    ~Window() override;
     void show() override {}
     void hide() override {}
     void invalidate(const platform::Bounds& area) override
@@ -106,11 +106,16 @@ private:
     int id_;
 };
 
-Window* windowOf(const Form& form)
+// A form's window may go before its text controls, which the core drops later: they are no
+// longer its.
+Window::~Window()
 {
-    detail::FormWindow* window = detail::Access::window(form);
-    return window ? &static_cast<Window&>(window->native()) : nullptr;
+    for (Text* text : texts)
+        if (text->window == this)
+            text->window = nullptr;
 }
+
+Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::native(form)); }
 
 } // namespace
 
@@ -183,9 +188,8 @@ int textNumber(const TextControl& control) { return static_cast<Text&>(detail::A
 
 void runPosted()
 {
-    while (!posted.empty())
-        for (const auto& run : std::exchange(posted, {}))
-            run();
+    while (std::exchange(posted, false))
+        platform::runPosted();
 }
 
 void answerWith(std::function<bool(const std::string&, const std::string&)> next) { answerer = std::move(next); }
@@ -208,7 +212,7 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
     return std::make_unique<headless::Text>(window, spec);
 }
 
-void post(std::function<void()> run) { headless::posted.push_back(std::move(run)); }
+void post() { headless::posted = true; }
 
 bool askYesNo(const std::string& prompt, const std::string& title)
 {
@@ -219,7 +223,7 @@ void quit(int status) { headless::status = status; }
 
 bool prefersMoreContrast() { return headless::moreContrast; }
 
-void showFatal(const std::string&) {} // the line is on the standard error stream
+void showFatal(const std::string&, const std::string&) {} // the line is on the standard error stream
 
 } // namespace platform
 

@@ -1,8 +1,6 @@
 #pragma once
 // The toolkit with no window system, for the core's tests and for fuzzing: it records what
 // would be drawn and shown, delivers presses and clicks, and answers questions from a script.
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/platform.h"
 
 #include <cstdint>
@@ -10,6 +8,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tk {
+class Form;
+class TextControl;
+} // namespace tk
 
 namespace tk::headless {
 

@@ -1,5 +1,4 @@
 #include "toolkit/application.h"
-#include "toolkit/fatal.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -24,7 +23,7 @@ namespace {
 
 [[noreturn]] void cannotStart(const QString& why)
 {
-    detail::fatal(detail::startFailure, "cannot start: " + why.section(QLatin1Char('\n'), 0, 0).toStdString());
+    platform::fatal(platform::startFailure, "cannot start: " + why.section(QLatin1Char('\n'), 0, 0).toStdString());
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -111,6 +110,6 @@ int Application::Run()
 }
 
 // A Linux program's reports go to the standard error stream, where they are already.
-void platform::showFatal(const std::string&) {}
+void platform::showFatal(const std::string&, const std::string&) {}
 
 } // namespace tk

@@ -1,11 +1,11 @@
 #pragma once
-// Reaching the Qt widgets behind the toolkit: for the program's start and for tests only.
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
-
+// Reaching the Qt widgets behind the toolkit: for tests and benchmarks only.
 class QWidget;
 
 namespace tk {
-QWidget* native(const Form& form);
+class Form;
+class TextControl;
+
+QWidget* native(const Form& form); // null while the form is not loaded
 QWidget* native(const TextControl& control);
 } // namespace tk

@@ -1,7 +1,7 @@
-#include "toolkit/access.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/text.h"
 #include "toolkit/qt/window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -29,11 +29,9 @@ public:
     explicit Text(QWidget* widget) : qt(widget) {}
     ~Text() override
     {
-        // Deleted from the event loop: the control may go inside one of its own events.
-        if (qt) {
-            qt->hide();
-            qt->deleteLater();
-        }
+        // Unless its window took it first, or the program is past its application.
+        if (qt && QCoreApplication::instance())
+            delete qt.data();
     }
     void place(int left, int top, int width, int height) override { qt->setGeometry(left, top, width, height); }
     void visible(bool shown) override { qt->setVisible(shown); }
@@ -120,6 +118,8 @@ private:
 
 } // namespace
 
+QWidget* widgetOf(platform::Text& text) { return static_cast<Text&>(text).qt.data(); }
+
 } // namespace qt
 
 namespace platform {
@@ -137,7 +137,5 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 }
 
 } // namespace platform
-
-QWidget* native(const TextControl& control) { return static_cast<qt::Text&>(detail::Access::text(control)).qt.data(); }
 
 } // namespace tk

@@ -1,7 +1,4 @@
 #include "toolkit/qt/window.h"
-#include "toolkit/access.h"
-#include "toolkit/form_window.h"
-#include "toolkit/qt/native.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -202,7 +199,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
-void post(std::function<void()> run) { QTimer::singleShot(0, qApp, std::move(run)); }
+void post() { QTimer::singleShot(0, qApp, &runPosted); }
 
 void quit(int status)
 {
@@ -212,11 +209,5 @@ void quit(int status)
 }
 
 } // namespace platform
-
-QWidget* native(const Form& form)
-{
-    const detail::FormWindow* window = detail::Access::window(form);
-    return window ? static_cast<qt::Window*>(&window->native()) : nullptr;
-}
 
 } // namespace tk

@@ -26,6 +26,6 @@ EM_JS(void, endWith, (const char* line), { Module.korvelle.end(UTF8ToString(line
 } // namespace
 
 // The game area gives way to the line, where the player looks.
-void platform::showFatal(const std::string& line) { endWith(line.c_str()); }
+void platform::showFatal(const std::string& line, const std::string&) { endWith(line.c_str()); }
 
 } // namespace tk

@@ -10,7 +10,7 @@ Module.korvelle = (() => {
   const margin = parseFloat(style.getPropertyValue('--korvelle-margin')) || 0; // in CSS pixels
   const leastScale = parseFloat(style.getPropertyValue('--korvelle-least-scale')) || 0.25;
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
-  // The keys the board takes, by their vbKey codes; Space and the page keys would scroll.
+  // The keys the toolkit names, by their vbKey codes.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
@@ -97,7 +97,8 @@ Module.korvelle = (() => {
   }
 
   return {
-    makeWindow(id, title, width, height, back) {
+    // The form's own keys (vbKey codes, and characters' code points) do nothing else here.
+    makeWindow(id, title, width, height, back, ownCodes, ownCharacters) {
       document.title = title;
       const area = document.createElement('div');
       area.className = 'korvelle-form';
@@ -120,7 +121,7 @@ Module.korvelle = (() => {
       holder.hidden = Boolean(early);
       root().append(holder);
       const win = { place: holder, area, canvas, spoken, context: canvas.getContext('2d'), width, height, back,
-                    scale: 1, ratio: 0, early };
+                    scale: 1, ratio: 0, early, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters) };
       windows.set(id, win);
       place(win);
       fit(win);
@@ -139,7 +140,8 @@ Module.korvelle = (() => {
         const character = [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
         const shift = shiftOf(event);
         if (!code && !character) return;
-        if (!(shift & 14) && (code || character === 0x6d || character === 0x4d)) event.preventDefault();
+        const chord = shift & 14; // Ctrl, Alt or Meta: the browser's
+        if (!chord && (win.ownCodes.has(code) || win.ownCharacters.has(character))) event.preventDefault();
         if (busy) return;
         busy = true;
         call('korvelle_key', ['number', 'number', 'number', 'number', 'number'], [id, code, shift, event.repeat ? 1 : 0, character])
@@ -273,12 +275,12 @@ Module.korvelle = (() => {
         // A key held since before the question (the Enter that made the last move) answers nothing.
         const onKey = (event) => {
           if (event.repeat) { event.preventDefault(); return; }
-          if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(6); }
-          if (event.key === 'Escape') { event.preventDefault(); answer(7); }
+          if (event.key === 'Enter' && document.activeElement !== no) { event.preventDefault(); answer(true); }
+          if (event.key === 'Escape') { event.preventDefault(); answer(false); }
         };
-        yes.addEventListener('click', () => answer(6));
-        no.addEventListener('click', () => answer(7));
-        dialog.addEventListener('cancel', (event) => { event.preventDefault(); answer(7); });
+        yes.addEventListener('click', () => answer(true));
+        no.addEventListener('click', () => answer(false));
+        dialog.addEventListener('cancel', (event) => { event.preventDefault(); answer(false); });
         document.addEventListener('keydown', onKey, true);
         document.body.append(dialog);
         dialog.showModal();

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <vector>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,8 +17,11 @@ namespace web {
 namespace {
 
 // The page's drawing calls; the canvas is drawn in device pixels, as the core places them.
-EM_JS(void, makeArea, (int id, const char* title, int width, int height, int back), {
-    Module.korvelle.makeWindow(id, UTF8ToString(title), width, height, back);
+// The form's keys as two lists of numbers, "13,32": vbKey codes, and characters' code points.
+EM_JS(void, makeArea, (int id, const char* title, int width, int height, int back, const char* codes,
+                       const char* characters), {
+    const numbers = (list) => UTF8ToString(list).split(',').filter(Boolean).map(Number);
+    Module.korvelle.makeWindow(id, UTF8ToString(title), width, height, back, numbers(codes), numbers(characters));
 });
 EM_JS(void, dropArea, (int id), { Module.korvelle.dropWindow(id); });
 EM_JS(void, showArea, (int id, int shown), { Module.korvelle.showWindow(id, shown); });
@@ -43,6 +44,14 @@ EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, doubl
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
 EM_JS(void, endPage, (), { Module.korvelle.end(); });
+
+template <class List> std::string joined(const List& numbers)
+{
+    std::string text;
+    for (const auto number : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(static_cast<long>(number));
+    return text;
+}
 
 class Canvas final : public platform::Canvas {
 public:
@@ -72,7 +81,8 @@ public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
         : events_(events), id_(nextId++), width_(spec.width), height_(spec.height)
     {
-        makeArea(id_, spec.title.c_str(), width_, height_, spec.back);
+        makeArea(id_, spec.title.c_str(), width_, height_, spec.back, joined(spec.keys.codes).c_str(),
+                 joined(spec.keys.characters).c_str());
         windows[id_] = this;
         invalidate({0, 0, width_, height_});
     }
@@ -132,8 +142,6 @@ private:
     bool framePending_ = false;
 };
 
-std::vector<std::function<void()>> posted;
-
 } // namespace
 
 int idOf(platform::Window& window) { return static_cast<Window&>(window).id(); }
@@ -147,11 +155,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
     return std::make_unique<web::Window>(spec, events);
 }
 
-void post(std::function<void()> run)
-{
-    web::posted.push_back(std::move(run));
-    web::runSoon();
-}
+void post() { web::runSoon(); }
 
 bool prefersMoreContrast() { return web::moreContrast() != 0; }
 
@@ -196,9 +200,5 @@ EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
         found->second->invalidate({0, 0, 1 << 16, 1 << 16});
 }
 
-EMSCRIPTEN_KEEPALIVE void korvelle_later()
-{
-    for (const auto& run : std::exchange(tk::web::posted, {}))
-        run();
-}
+EMSCRIPTEN_KEEPALIVE void korvelle_later() { tk::platform::runPosted(); }
 }

@@ -1,5 +1,4 @@
 #include "toolkit/application.h"
-#include "toolkit/fatal.h"
 #include "toolkit/win32/win32.h"
 
 namespace tk {
@@ -17,7 +16,7 @@ void win32::startGdiplus()
     // Windows' own, never one lying beside the program; the delayed imports then bind to it.
     if (!LoadLibraryExW(L"gdiplus.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) ||
         Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
-        detail::fatal(detail::startFailure, "cannot start: GDI+ could not start");
+        platform::fatal(platform::startFailure, "cannot start: GDI+ could not start");
 }
 
 win32::CommonControls::CommonControls()
@@ -72,11 +71,11 @@ int Application::Run()
 // A Windows program started from Explorer has no console: the report shows in a box too. The box
 // runs on a thread of its own, so that its message loop sends nothing to the program's windows,
 // whose state is what failed.
-void platform::showFatal(const std::string& line)
+void platform::showFatal(const std::string& line, const std::string& caption)
 {
     static std::wstring text, title;
     text = win32::widen(line);
-    title = win32::widen(detail::programTitle);
+    title = win32::widen(caption);
     const HANDLE box = CreateThread(nullptr, 0, [](void*) -> DWORD {
         const win32::CommonControls themed;
         MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);

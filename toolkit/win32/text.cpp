@@ -1,4 +1,3 @@
-#include "toolkit/later_queue.h"
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
@@ -53,20 +52,17 @@ public:
         hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
         if (!hwnd_)
-            detail::misuse(std::string("a ") + (button ? "button" : "label") + " could not be made");
+            platform::fatal(platform::misuseFailure, std::string("a ") + (button ? "button" : "label") + " could not be made");
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
     ~Text() override
     {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        ShowWindow(hwnd_, SW_HIDE);
-        // Destroyed from the message loop: the control may go inside one of its own messages.
-        // With its form gone first, the handle is already destroyed.
-        detail::later([hwnd = hwnd_] {
-            if (IsWindow(hwnd))
-                DestroyWindow(hwnd);
-        });
+        // With its form gone first, the handle is destroyed already.
+        if (IsWindow(hwnd_) && GetWindowLongPtrW(hwnd_, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this)) {
+            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            DestroyWindow(hwnd_);
+        }
         DeleteObject(font_);
     }
 

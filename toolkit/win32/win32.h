@@ -1,6 +1,5 @@
 #pragma once
 // Shared by the Win32 platform's files. Only toolkit/win32/ includes this header.
-#include "toolkit/fatal.h"
 #include "toolkit/platform.h"
 
 #ifndef NOMINMAX

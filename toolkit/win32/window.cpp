@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace tk {
 
@@ -76,7 +74,7 @@ public:
         hwnd_ = CreateWindowExW(0, formClass, widen(spec.title).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                 outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
         if (!hwnd_)
-            detail::misuse("the form " + spec.title + " could not make its window");
+            platform::fatal(platform::misuseFailure, "the form " + spec.title + " could not make its window");
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -140,7 +138,7 @@ private:
             return RegisterClassExW(&c) != 0;
         }();
         if (!registered)
-            detail::misuse("the window class KorvelleForm could not be registered");
+            platform::fatal(platform::misuseFailure, "the window class KorvelleForm could not be registered");
     }
 
     SIZE outerSize() const
@@ -294,10 +292,9 @@ private:
     HWND spoken_ = nullptr;
 };
 
-// ---- Posted calls, run from a message-only window's posted message.
+// ---- The core woken from a message-only window's posted message.
 
-constexpr UINT runPosted = WM_APP + 1;
-std::vector<std::function<void()>> posted;
+constexpr UINT wake = WM_APP + 1;
 
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
 
@@ -317,10 +314,9 @@ HWND runner()
 
 LRESULT CALLBACK runnerProc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
 {
-    if (message != runPosted)
+    if (message != wake)
         return DefWindowProcW(hwnd, message, w, l);
-    for (const auto& run : std::exchange(posted, {}))
-        run();
+    platform::runPosted();
     return 0;
 }
 
@@ -355,11 +351,7 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
     return std::make_unique<win32::Window>(spec, events);
 }
 
-void post(std::function<void()> run)
-{
-    win32::posted.push_back(std::move(run));
-    PostMessageW(win32::runner(), win32::runPosted, 0, 0);
-}
+void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
 bool prefersMoreContrast()
 {
