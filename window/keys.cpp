@@ -41,7 +41,7 @@ void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
 {
     if (!boardready() || (Shift & foreignchord))
         return; // before the board exists, keys work the buttons
-    const bool claimkey = std::ranges::find(claimkeys, KeyCode) != std::end(claimkeys);
+    const bool claimkey = std::find(std::begin(claimkeys), std::end(claimkeys), KeyCode) != std::end(claimkeys);
     const std::optional<board::Step> step = stepfor(KeyCode);
     if (!(claimkey && !Repeat) && !step)
         return; // a held Enter must not run on into the question a last claim asks
