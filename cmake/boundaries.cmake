@@ -32,7 +32,23 @@ foreach(bottom IN ITEMS "toolkit/platform.h:toolkit/plain.h" "toolkit/plain.h:to
   endforeach()
 endforeach()
 
+# The computer player knows no toolkit and no window: of the project it sees only the rules'
+# line table and its own headers, besides the standard library.
+file(GLOB computer_sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/computer/*.[ch]*)
+foreach(source IN LISTS computer_sources)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${source} quoted_lines REGEX "#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS quoted_lines)
+    if(NOT line MATCHES "\"(rules/lines\\.h|computer/[a-z_]+\\.h)\"")
+      list(APPEND misplaced "${source}: ${line} (it may include only rules/lines.h, its own headers and the standard library)")
+    endif()
+  endforeach()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${source} angled_lines REGEX "#[ \t]*include[ \t]*<[^>]*[/.][^>]*>")
+  foreach(line IN LISTS angled_lines)
+    list(APPEND misplaced "${source}: ${line} (the standard library's headers have no folder and no suffix)")
+  endforeach()
+endforeach()
+
 if(misplaced)
   list(JOIN misplaced "\n  " report)
-  message(FATAL_ERROR "Platform headers outside their platform's folder:\n  ${report}")
+  message(FATAL_ERROR "Headers outside the layers allowed to use them:\n  ${report}")
 endif()
