@@ -44,7 +44,7 @@ constexpr Limits limitsof(Strength strength)
     case Strength::medium: return {3, 20'000, 150, 0};
     case Strength::hard: break;
     }
-    return {cellcount, 60'000, 0, 10};
+    return {cellcount, 35'000, 0, 10};
 }
 
 struct CellLines {
