@@ -1,0 +1,21 @@
+#pragma once
+// The 76 lines as masks of cells (bit c is cell c), built from the rules' own line table.
+#include "rules/lines.h"
+
+#include <array>
+#include <cstdint>
+
+namespace computer {
+
+constexpr std::array<std::uint64_t, rules::linecount> makelinemasks()
+{
+    std::array<std::uint64_t, rules::linecount> masks{};
+    for (int l = 0; l < rules::linecount; ++l)
+        for (int cell : rules::lines[l])
+            masks[l] |= std::uint64_t{1} << cell;
+    return masks;
+}
+
+inline constexpr std::array<std::uint64_t, rules::linecount> lineMasks = makelinemasks();
+
+} // namespace computer
