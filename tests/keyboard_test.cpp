@@ -8,8 +8,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 using driver::pressCell;
 using driver::startedGame;
@@ -196,6 +198,31 @@ private slots:
         const auto contrast = startedGame();
         pressCell(*contrast, 0);
         QCOMPARE(contrast->Ball(0).Caption(), std::string("B"));
+    }
+
+    // The keys the window hands its platform as the board's (a page keeps the browser's
+    // default from them) are the keys the board answers, named or typed, on a board with a
+    // ball on it.
+    void theBoardsKeysAreHandedDown()
+    {
+        const tk::Keys handed = tk::headless::windowState(*started())->spec.keys;
+        const auto answers = [](auto keyOf) {
+            const auto form = started();
+            tk::headless::press(*form, float(board::cellmiddle(0).x), float(board::cellmiddle(0).y));
+            tk::headless::clear();
+            keyOf(*form);
+            return !record().invalidated.empty() || !record().announced.empty();
+        };
+        for (const std::int16_t code : {tk::vbKeyReturn, tk::vbKeySpace, tk::vbKeyPageUp, tk::vbKeyPageDown, tk::vbKeyLeft,
+                                        tk::vbKeyUp, tk::vbKeyRight, tk::vbKeyDown}) {
+            const bool named = std::find(handed.codes.begin(), handed.codes.end(), code) != handed.codes.end();
+            QVERIFY2(answers([&](const Form1& form) { key(form, code); }) == named, qPrintable(QString::number(code)));
+        }
+        for (char32_t typed = U' '; typed < U'\x7f'; ++typed) {
+            const bool named = handed.characters.find(typed) != std::u32string::npos;
+            QVERIFY2(answers([&](const Form1& form) { tk::headless::keyPress(form, typed); }) == named,
+                     qPrintable(QString::fromUcs4(&typed, 1)));
+        }
     }
 
     // A step repaints the rings' old and new places and nothing else; the choice of a player
