@@ -205,10 +205,10 @@ private slots:
     // ball on it.
     void theBoardsKeysAreHandedDown()
     {
-        const tk::Keys handed = tk::headless::windowState(*started())->spec.keys;
+        const tk::Keys handed = tk::headless::windowState(*startedGame())->spec.keys;
         const auto answers = [](auto keyOf) {
-            const auto form = started();
-            tk::headless::press(*form, float(board::cellmiddle(0).x), float(board::cellmiddle(0).y));
+            const auto form = startedGame();
+            pressCell(*form, 0);
             tk::headless::clear();
             keyOf(*form);
             return !record().invalidated.empty() || !record().announced.empty();
