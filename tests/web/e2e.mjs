@@ -4,7 +4,7 @@
 // Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
 import fs from 'node:fs';
 import {
-  serve, launch, skip, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
+  serve, launch, skip, open, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
@@ -17,16 +17,6 @@ function check(ok, what) {
   return ok;
 }
 
-// The program's own game area, once it has taken the place of the first frame in the page.
-const programArea = '.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form:not([hidden])';
-
-// Opens the page at a viewport and waits for the program's game area: the player of that page.
-async function open(page, url, viewport) {
-  await page.setViewport(viewport);
-  await page.goto(url);
-  await page.waitForSelector(programArea);
-  return new Player(page, viewport.deviceScaleFactor || 1);
-}
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 
 async function expectButtons(p) {

@@ -109,3 +109,14 @@ export class Player {
   }
   async question() { return this.page.$('dialog[open]'); }
 }
+
+// The program's own game area, once it has taken the place of the first frame in the page.
+export const programArea = '.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form:not([hidden])';
+
+// Opens the page at a viewport and waits for the program's game area: the player of that page.
+export async function open(page, url, viewport) {
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector(programArea);
+  return new Player(page, viewport.deviceScaleFactor || 1);
+}

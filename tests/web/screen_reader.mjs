@@ -7,7 +7,7 @@
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, skip } from './harness.mjs';
+import { serve, launch, skip, open } from './harness.mjs';
 
 skip();
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -21,21 +21,12 @@ const server = await serve(process.argv[2]);
 const browser = await launch({ headless: false, args: ['--force-renderer-accessibility', '--window-position=0,0'] });
 let status = 1;
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440 });
-  await page.goto(server.url);
-  const area = '.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form:not([hidden])';
-  await page.waitForSelector(area);
+  const player = await open(await browser.newPage(), server.url, { width: 420, height: 440 });
   const steps = execFileSync(heard, ['steps', game], { encoding: 'utf8' }).trim().split('\n');
   for (const [index, step] of steps.entries()) {
     const [kind, what, y] = step.split('|')[0].trim().split(/\s+/);
-    if (kind === 'press') { // at a logical place of the game area
-      const box = await (await page.$(area)).boundingBox();
-      const fit = box.width / 384;
-      await page.mouse.click(box.x + Number(what) * fit, box.y + Number(y) * fit);
-    } else {
-      await page.keyboard.press(keys[what] ?? what);
-    }
+    if (kind === 'press') await player.click([Number(what), Number(y)]);
+    else await player.page.keyboard.press(keys[what] ?? what);
     execFileSync(heard, [process.env.KORVELLE_SPEECH_LOG, game, String(index + 1)], { stdio: 'inherit' });
   }
   console.log(`screen_reader: Orca said all ${steps.length} steps' sentences`);
