@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 using tk::RGB;
 
@@ -89,20 +90,24 @@ class EndToEndTest : public QObject {
 
     void findMainWindow(const QString& notThis = {})
     {
+        // Kept from the read that found it: a window being mapped can vanish from the next one.
         QVERIFY(QTest::qWaitFor([&] {
             const QStringList windows = korvelleWindows();
-            return windows.size() == 1 && windows.first() != notThis;
-        }, 10000));
-        mainWindow = korvelleWindows().first();
+            if (windows.size() != 1 || windows.first() == notThis)
+                return false;
+            mainWindow = windows.first();
+            return true;
+        }, windowDeadline));
         const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        int x = 0, y = 0;
+        std::optional<int> x, y;
         for (const QString& line : geometry.split('\n')) {
             if (line.startsWith("X="))
                 x = line.mid(2).toInt();
             if (line.startsWith("Y="))
                 y = line.mid(2).toInt();
         }
-        origin = {x, y};
+        QVERIFY2(x && y, qPrintable("no place for window " + mainWindow + ": " + geometry));
+        origin = {*x, *y};
     }
 
     void expectButtons()
@@ -118,7 +123,7 @@ class EndToEndTest : public QObject {
         playWholeGame(origin, players);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, windowDeadline));
     }
 
     QString questionBox()
@@ -150,6 +155,8 @@ private slots:
     void startsWithTheThreeButtons()
     {
         findMainWindow();
+        if (QTest::currentTestFailed())
+            return;
         expectButtons();
         QProcess xprop;
         xprop.start("xprop", {"-id", mainWindow, "_NET_WM_ICON"});
@@ -230,6 +237,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         findMainWindow();
+        if (QTest::currentTestFailed())
+            return;
         const QString geometry = xdotool({"getwindowgeometry", mainWindow});
         QVERIFY2(geometry.contains("Geometry: 768x816"), qPrintable(geometry));
 
@@ -294,6 +303,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         findMainWindow();
+        if (QTest::currentTestFailed())
+            return;
         expectButtons();
         const auto keys = [&](const QStringList& names) {
             xdotool(QStringList{"key", "--clearmodifiers"} + names);
@@ -331,12 +342,14 @@ private slots:
             if (cell == 1)
                 QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 1) > 8; }, 5000));
         }
-        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, 5000)); // the question
+        QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, windowDeadline)); // the question
         QTest::qWait(300);
         QCOMPARE(korvelleWindows().size(), 2); // the held Enter did not answer it
         const QString oldWindow = mainWindow;
         answer("Return"); // Yes
         findMainWindow(oldWindow);
+        if (QTest::currentTestFailed())
+            return;
         expectButtons();
         QVERIFY(closeThroughTheWindowSystem(mainWindow));
         QVERIFY(game.waitForFinished(10000));

@@ -62,7 +62,7 @@ class WaylandTest : public QObject {
     void waitForMainWindow()
     {
         std::optional<QPoint> found;
-        QVERIFY(QTest::qWaitFor([&] { return (found = findMainWindow(screen())).has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return (found = findMainWindow(screen())).has_value(); }, windowDeadline));
         origin = *found;
         QVERIFY(shows(buttonFaces[2], RGB(255, 255, 127)));
     }
@@ -111,7 +111,7 @@ private slots:
         clickAt(mainMaximise());
         expectStillRunning();
         // Maximised, with the game in its place at the top left of the grown window.
-        QVERIFY(QTest::qWaitFor([&] { return findMainWindow(screen()) != std::optional(before); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return findMainWindow(screen()) != std::optional(before); }, windowDeadline));
         waitForMainWindow();
         QCOMPARE(colorAt(screen(), origin + QPoint(500, 300)), RGB(255, 255, 255));
         clickAt(origin + buttonMiddle(4)); // a repaint after maximise was the fatal moment
@@ -124,7 +124,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::optional<QPoint> maximise;
-        QVERIFY(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, windowDeadline));
         clickAt(*maximise);
         expectStillRunning();
         xdotool({"key", "Return"}); // Yes
@@ -138,7 +138,7 @@ private slots:
         playWholeGame(origin, 2);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return boxMaximise().has_value(); }, windowDeadline));
         xdotool({"key", "Escape"}); // No
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);

@@ -38,6 +38,9 @@ inline tk::Color colorAt(const QImage& image, QPoint at)
     return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// How long a window may take to open: seconds, for a sanitized program on a busy machine.
+inline constexpr int windowDeadline = 30000;
+
 // Waits for the screen to show a colour at a place on it.
 inline bool showsOnScreen(QPoint onScreen, tk::Color color, int timeout = 5000)
 {
