@@ -46,10 +46,10 @@ constexpr Limits limitsof(Strength strength)
 {
     switch (strength) {
     case Strength::easy: return {1, 4'000, 1'600, 0};
-    case Strength::medium: return {3, 20'000, 150, 0};
+    case Strength::medium: return {3, 20'000, 40, 0};
     case Strength::hard: break;
     }
-    return {cellcount, 35'000, 0, 10};
+    return {cellcount, 25'000, 0, 10};
 }
 
 struct CellLines {
