@@ -1,6 +1,8 @@
 // One search for every strength: alpha-beta with iterative deepening and a table of positions
-// seen; for three or four players the paranoid form, where every other player plays against
-// the one to move. Weaker strengths are the same search, shallower and noisier.
+// seen. With two players the other plays its best; with three or four, each other player's reply
+// is the one a plain player makes (see expectedReplies), so that the search reaches as deep as
+// the forks that win a line against several blockers. Weaker strengths are the same search,
+// shallower and noisier.
 #include "computer/engine.h"
 
 #include "computer/linemasks.h"
@@ -27,6 +29,9 @@ constexpr int line = 1000;
 constexpr int infinity = 1 << 28;
 // A line of one player's balls and free cells, by its number of balls.
 constexpr std::array<int, 3> openline = {0, 6, 40};
+// Three or four players: a free cell on n of the searching player's lines of two, at n plus the
+// empty seats; a move there making one line of three more than the others can block keeps one.
+constexpr std::array<int, 6> forkvalue = {0, 0, 0, 60, 300, 300};
 constexpr int inhand = line / 4; // a line completed now, over one that the search only expects
 constexpr int historycap = 200'000; // below the order's weight of completing or blocking a line
 
@@ -41,10 +46,10 @@ constexpr Limits limitsof(Strength strength)
 {
     switch (strength) {
     case Strength::easy: return {1, 4'000, 1'600, 0};
-    case Strength::medium: return {3, 20'000, 150, 0};
+    case Strength::medium: return {3, 20'000, 40, 0};
     case Strength::hard: break;
     }
-    return {cellcount, 35'000, 0, 10};
+    return {cellcount, 25'000, 0, 10};
 }
 
 struct CellLines {
@@ -147,6 +152,7 @@ private:
     int evaluate(int mover);
     int orderMoves(int mover, int first, std::array<std::int8_t, cellcount>& moves);
     int linesCompletedBy(int cell, int slot) const;
+    int expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves) const;
     int alphabeta(int depth, int alpha, int beta, int mover);
 
     const int players;
@@ -164,6 +170,7 @@ private:
     std::vector<Entry> table;
     std::array<int, cellcount> history{};
     std::array<std::array<std::uint8_t, cellcount>, slotCount> gain{};
+    std::array<int, cellcount> building{};
 };
 
 // Each player's completed lines, plus the lines of three settled as if the players, in turn from
@@ -187,9 +194,19 @@ int Search::evaluate(int mover)
             hot |= bit(cell);
         } else {
             total[owner] += openline[balls];
+            if (balls == 2 && owner == me && players > 2)
+                for (Mask rest = lineMasks[l] & ~occupied; rest; rest &= rest - 1)
+                    ++building[std::countr_zero(rest)];
         }
     }
-    // Paranoid, as the search: the others take their own lines and block only the searching
+    if (players > 2) {
+        for (Mask rest = ~occupied; rest; rest &= rest - 1) {
+            const int cell = std::countr_zero(rest);
+            total[me] += forkvalue[std::min(building[cell], 4) + 4 - players];
+            building[cell] = 0;
+        }
+    }
+    // As the search expects them: the others take their own lines and block only the searching
     // player's. A player with nothing to take or block moves elsewhere.
     int slot = mover, passes = 0;
     for (Mask left = hot; left;) {
@@ -266,6 +283,43 @@ int Search::orderMoves(int mover, int first, std::array<std::int8_t, cellcount>&
     return count;
 }
 
+// With three or four players, the others as the searching player expects them, which leaves the
+// search the depth to build forks: each takes its own line when it can, else blocks the searching
+// player's lines of three (any of the cells blocking most), else builds on the cell on most lines
+// holding no other player's ball. They answer threats but lay no plans against one player.
+int Search::expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves) const
+{
+    for (const int target : {mover, me}) {
+        std::array<int, cellcount> gains{};
+        int most = 0;
+        for (int l = 0; l < rules::lineCount; ++l)
+            if (lines.owner[l] == target && lines.balls[l] == 3) {
+                const int cell = std::countr_zero(lineMasks[l] & ~occupied);
+                most = std::max(most, ++gains[cell]);
+            }
+        if (most == 0)
+            continue;
+        int count = 0;
+        for (int cell = 0; cell < cellcount; ++cell)
+            if (gains[cell] == most)
+                moves[count++] = static_cast<std::int8_t>(cell);
+        return count;
+    }
+    int best = -1, most = -1;
+    for (Mask rest = ~occupied; rest; rest &= rest - 1) {
+        const int cell = std::countr_zero(rest);
+        int clear = 0;
+        for (int i = 0; i < celllines.count[cell]; ++i) {
+            const int owner = lines.owner[celllines.lines[cell][i]];
+            clear += owner == nobody || owner == mover;
+        }
+        if (clear > most)
+            best = cell, most = clear;
+    }
+    moves[0] = static_cast<std::int8_t>(best);
+    return 1;
+}
+
 int Search::alphabeta(int depth, int alpha, int beta, int mover)
 {
     ++positions;
@@ -284,8 +338,8 @@ int Search::alphabeta(int depth, int alpha, int beta, int mover)
             return entry.value;
     }
     std::array<std::int8_t, cellcount> moves;
-    const int count = orderMoves(mover, first, moves);
     const bool maximising = mover == me;
+    const int count = players > 2 && !maximising ? expectedReplies(mover, moves) : orderMoves(mover, first, moves);
     int best = maximising ? -infinity : infinity, bestMove = moves[0];
     int low = alpha, high = beta;
     for (int i = 0; i < count; ++i) {
