@@ -2,6 +2,7 @@
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/timer.h"
 
 #include <QFont>
 #include <QImage>
@@ -189,6 +190,19 @@ private slots:
         QCOMPARE(form.Dot(0).Visible(), true);
     }
 
+    // Qt's event loop delivers the timer's ticks.
+    void aTimerTicksFromTheEventLoop()
+    {
+        struct Ticking final : tk::Form {
+            Ticking() : tk::Form({.Caption = "Ticking", .ClientWidth = 50, .ClientHeight = 50}) {}
+            tk::Sole<tk::Timer> Tick{*this, "Tick", {.Interval = 10}};
+            int ticks = 0;
+            void Form_Load() override { Tick().OnTimer([this] { ++ticks; }); }
+        } form;
+        form.Show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.ticks >= 3, 20000);
+    }
+
     void misuseEndsTheProgramWithOneLine_data()
     {
         QTest::addColumn<QString>("misuse");
@@ -201,6 +215,7 @@ private slots:
                                                   "while its form is not loaded\n";
         QTest::newRow("sole control of an unloaded form")
             << "sole" << "korvelle: control Turn does not exist while its form is not loaded\n";
+        QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
     }
     void misuseEndsTheProgramWithOneLine()
     {

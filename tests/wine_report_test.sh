@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A Windows program of the toolkit's that fails shows its one-line report in a box titled
 # "Korvelle" and writes it to the standard error stream; once the box is answered, it ends with
-# its status. Checked for a probe that misuses the toolkit (status 3) and for the game started
-# where GDI+ cannot load, which it finds at its first paint (status 1).
+# its status. Checked for a probe that misuses the toolkit (status 3), as its form loads and on
+# its timer's third tick, and for the game started where GDI+ cannot load, which it finds at its
+# first paint (status 1).
 # Runs inside tests/with-xvfb and tests/with-wine.
 # Usage: tests/wine_report_test.sh report_probe.exe korvelle.exe
 set -euo pipefail
@@ -12,11 +13,11 @@ pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "wine_report_test: $*" >&2; exit 1; }
 
-# expect_report STATUS LINE WINDOWS PROGRAM: runs PROGRAM until WINDOWS windows titled Korvelle
+# expect_report STATUS LINE WINDOWS PROGRAM [ARGUMENT...]: runs PROGRAM until WINDOWS windows titled Korvelle
 # show (the box, and the game's own form if it has one), answers them, checks status and line.
 expect_report() {
     local status=$1 line=$2 windows=$3 program=$4 shown= ended=0
-    wine "$program" 2>"$work/stderr" &
+    wine "${@:4}" 2>"$work/stderr" &
     pid=$!
     for _ in $(seq 600); do # up to a minute: Wine's first start in a prefix is slow
         shown=$(xdotool search --onlyvisible --name '^Korvelle$' 2>/dev/null) || true
@@ -39,5 +40,6 @@ expect_report() {
 }
 
 expect_report 3 'control array Note has no element 1' 1 "$probe"
+expect_report 3 'control array Note has no element 1' 1 "$probe" tick
 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;gdiplus=" expect_report 1 'cannot start: GDI+ could not start' 2 "$game"
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"

@@ -81,6 +81,17 @@ public:
 };
 std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec);
 
+// A repeating timer of the event loop: once started, it calls its tick every interval from the
+// event loop (or a question's loop nested in an event) until it is stopped or destroyed. The
+// tick may stop it; the core never destroys it inside its own tick.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start(int milliseconds) = 0; // counts afresh from now
+    virtual void stop() = 0;
+};
+std::unique_ptr<Timer> makeTimer(std::function<void()> tick);
+
 // Wakes the core: asks the event loop (or a question's loop nested in an event) to call
 // runPosted soon, never from inside post itself. The core keeps what is to run.
 void post();

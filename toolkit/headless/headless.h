@@ -79,6 +79,11 @@ int textNumber(const TextControl& control);
 // The event loop's turn: runs what was posted to it.
 void runPosted();
 
+// The clock the timers run on, which stands still until a test moves it on: advance fires every
+// tick that falls due, in time order, each followed by the event loop's turn (runPosted).
+void advance(int milliseconds);
+long long clockNow();
+
 // Who answers questions (empty: No); quit's status, or -1 while the program runs.
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
 int quitStatus();
