@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    tk::NameProgram("korvelle", gametitle);
+    tk::NameProgram("korvelle", gameTitle);
     tk::Application toolkit(argc, argv, "io.korvelle.Korvelle");
     // On the heap: in a browser Run hands control to the page and main's frame is gone.
     const auto form = std::make_unique<Form1>();

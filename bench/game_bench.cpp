@@ -5,7 +5,7 @@
 #include "rules/lines.h"
 #include "rules/scoring.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/test_hooks.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ void row(const char* what, double ns, const char* note = "")
 
 QPoint cellcentre(int cell)
 {
-    const board::Point middle = board::cellmiddle(cell);
+    const board::Point middle = board::cellMiddle(cell);
     return {middle.x, middle.y};
 }
 
@@ -71,7 +71,7 @@ void fillBoard(Form1& form)
 {
     for (int cell = 0; cell < 64; ++cell) {
         form.Ball(cell).Visible(true);
-        form.Ball(cell).BackColor(rules::playercolor((cell / 4 + cell / 16) % 4));
+        form.Ball(cell).BackColor(rules::playerColor((cell / 4 + cell / 16) % 4));
     }
 }
 
@@ -89,7 +89,7 @@ Masks masksOf(const Form1& form)
             m.line[i] |= std::uint64_t(1) << cell;
     for (int cell = 0; cell < 64; ++cell)
         for (int slot = 0; slot < 4; ++slot)
-            if (form.Ball(cell).Visible() && form.Ball(cell).BackColor() == rules::playercolor(slot))
+            if (form.Ball(cell).Visible() && form.Ball(cell).BackColor() == rules::playerColor(slot))
                 m.owned[slot] |= std::uint64_t(1) << cell;
     return m;
 }
@@ -139,14 +139,14 @@ int main(int argc, char** argv)
     std::printf("Korvelle benchmarks (offscreen; median ns per operation)\n\n1. Counting the lines of a full board\n");
     const Masks masks = masksOf(form);
     const double reference = median([&] { keep(recountMasks(masks)); }, 20000);
-    const double counting = median([&] { keep(rules::countlines(form.Ball)); }, 2000);
+    const double counting = median([&] { keep(rules::countLines(form.Ball)); }, 2000);
     tk::AnswerMsgBoxWith([](const std::string&, int, const std::string&) { return tk::vbNo; });
     const double combos = median([&] { form.combos(); }, 2000);
     row("reference: 76 lines on a 64-bit mask per player", reference);
-    row("countlines: the same lines read from the balls", counting);
+    row("countLines: the same lines read from the balls", counting);
     row("combos: count, four captions, checkend (asks)", combos);
     std::printf("  ratio combos / reference: %.1f (target <= 10)\n", combos / reference);
-    std::printf("  ratio countlines / reference: %.1f\n\n", counting / reference);
+    std::printf("  ratio countLines / reference: %.1f\n\n", counting / reference);
 
     std::printf("2. Presses\n");
     tk::AnswerMsgBoxWith([](const std::string&, int, const std::string&) { return tk::vbYes; });
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         [&] {
             QMouseEvent event(QEvent::MouseButtonPress, cellcentre(cell), cellcentre(cell), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(tk::native(form), &event);
+            QApplication::sendEvent(tk::qtWidget(form), &event);
         },
         4001);
     row("one press on a free cell, Form_MouseDown to checkend", press, press < 20000 ? "(target < 20 us: met)" : "(target < 20 us: MISSED)");
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
     form.Players_Click(2);
     settle();
     PaintMeter meter;
-    QWidget* window = tk::native(form);
+    QWidget* window = tk::qtWidget(form);
     window->installEventFilter(&meter);
     for (QWidget* child : window->findChildren<QWidget*>())
         child->installEventFilter(&meter);

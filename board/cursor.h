@@ -10,7 +10,7 @@ enum class Step { left, right, rear, front, up, down }; // up: toward the top pl
 
 constexpr int stepped(int cell, Step step)
 {
-    int level = levelof(cell), row = rowof(cell), col = colof(cell);
+    int level = levelOf(cell), row = rowOf(cell), col = colOf(cell);
     switch (step) {
     case Step::left: col -= 1; break;
     case Step::right: col += 1; break;
@@ -19,7 +19,7 @@ constexpr int stepped(int cell, Step step)
     case Step::up: level -= 1; break;
     case Step::down: level += 1; break;
     }
-    return cellindex(std::clamp(level, 0, 3), std::clamp(row, 0, 3), std::clamp(col, 0, 3));
+    return cellIndex(std::clamp(level, 0, 3), std::clamp(row, 0, 3), std::clamp(col, 0, 3));
 }
 
 } // namespace board

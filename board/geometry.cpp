@@ -18,7 +18,7 @@ std::optional<int> findcell(float x, float y)
     const auto within = [](double v) { return v >= 0.0 && v <= 3.0; };
     if (!within(level) || !within(row) || !within(col))
         return std::nullopt;
-    return cellindex(static_cast<int>(level), static_cast<int>(row), static_cast<int>(col));
+    return cellIndex(static_cast<int>(level), static_cast<int>(row), static_cast<int>(col));
 }
 
 } // namespace board

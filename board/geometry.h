@@ -14,10 +14,10 @@ inline constexpr int colStep = 25;     // rightward, column to column
 inline constexpr int backLeftX = 70;   // the back-left corner of level 0
 inline constexpr int backLeftY = 10;
 
-constexpr int cellindex(int level, int row, int col) { return 16 * level + 4 * row + col; }
-constexpr int levelof(int cell) { return cell / 16; }
-constexpr int rowof(int cell) { return cell / 4 % 4; }
-constexpr int colof(int cell) { return cell % 4; }
+constexpr int cellIndex(int level, int row, int col) { return 16 * level + 4 * row + col; }
+constexpr int levelOf(int cell) { return cell / 16; }
+constexpr int rowOf(int cell) { return cell / 4 % 4; }
+constexpr int colOf(int cell) { return cell % 4; }
 
 struct Point {
     int x, y;
@@ -29,40 +29,40 @@ struct Segment {
 };
 
 // The top-left corner of the 25 × 25 box of the cell's ball.
-constexpr Point ballbox(int level, int row, int col)
+constexpr Point ballBox(int level, int row, int col)
 {
     return {62 + colStep * col - rowShift * row, 4 + rowStep * row + levelStep * level};
 }
 
 // The back-left corner of a cell; the others are +25 across, and +20 down 15 to the left.
-constexpr Point cellcorner(int level, int row, int col)
+constexpr Point cellCorner(int level, int row, int col)
 {
     return {backLeftX + colStep * col - rowShift * row, backLeftY + rowStep * row + levelStep * level};
 }
 
 // The middle of a cell, the whole pixel where a player would press to claim it.
-constexpr Point cellmiddle(int cell)
+constexpr Point cellMiddle(int cell)
 {
-    const Point corner = cellcorner(levelof(cell), rowof(cell), colof(cell));
+    const Point corner = cellCorner(levelOf(cell), rowOf(cell), colOf(cell));
     return {corner.x + 5, corner.y + 10};
 }
 
 // Grid line k (0..4) of a level: the left side, the column boundaries and the right side,
 // from the front edge up to the back edge.
-constexpr Segment vertline(int level, int k)
+constexpr Segment vertLine(int level, int k)
 {
     return {{10 + colStep * k, 90 + levelStep * level}, {70 + colStep * k, 10 + levelStep * level}};
 }
 
 // Grid line k (0..4) of a level: the back edge, the row boundaries and the front edge.
-constexpr Segment horizline(int level, int k)
+constexpr Segment horizLine(int level, int k)
 {
     const int y = backLeftY + rowStep * k + levelStep * level;
     return {{70 - rowShift * k, y}, {170 - rowShift * k, y}};
 }
 
 // The vertical edges of the cube: front (a = 0) or back (a = 1), left (b = 0) or right (b = 1).
-constexpr Segment depthline(int a, int b)
+constexpr Segment depthLine(int a, int b)
 {
     const int x = 10 + 60 * a + 100 * b;
     const int y = 90 - 80 * a;

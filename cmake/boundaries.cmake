@@ -3,7 +3,7 @@
 # but this keeps a platform from reaching into the toolkit's core.
 # - Qt only in toolkit/qt/, Windows only in toolkit/win32/.
 # - A platform folder only translates: of the toolkit it sees the platform interface, its plain
-#   types and the Application, and its own folder; its test hooks, in native.cpp, also
+#   types and the Application, and its own folder; its test hooks, in test_hooks.cpp, also
 #   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
 # - The core, and rules/, board/, window/, computer/ and the program's start, include no
 #   platform; computer/ includes only rules/lines.h, its own folder and the standard library.
@@ -48,7 +48,7 @@ foreach(source IN LISTS program_sources)
       # move out of toolkit/web/.
     elseif(source MATCHES "${platform_folder}")
       set(allowed ${platform_interface})
-      if(source MATCHES "^toolkit/headless/" OR source MATCHES "^toolkit/[a-z0-9]+/native\\.cpp$")
+      if(source MATCHES "^toolkit/headless/" OR source MATCHES "^toolkit/[a-z0-9]+/test_hooks\\.cpp$")
         list(APPEND allowed toolkit/access.h)
       endif()
       if(target AND NOT target IN_LIST allowed AND NOT target MATCHES "^${folder}")

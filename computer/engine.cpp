@@ -18,7 +18,7 @@ namespace {
 
 using Mask = std::uint64_t;
 constexpr int cellcount = 64;
-constexpr int slotcount = 4;
+constexpr int slotCount = 4;
 constexpr Mask everycell = ~Mask{0};
 constexpr Mask bit(int cell) { return Mask{1} << cell; }
 
@@ -55,7 +55,7 @@ struct CellLines {
 constexpr CellLines makecelllines()
 {
     CellLines through;
-    for (int l = 0; l < rules::linecount; ++l)
+    for (int l = 0; l < rules::lineCount; ++l)
         for (int cell : rules::lines[l])
             through.lines[cell][through.count[cell]++] = static_cast<std::int8_t>(l);
     return through;
@@ -63,9 +63,9 @@ constexpr CellLines makecelllines()
 
 inline constexpr CellLines celllines = makecelllines();
 
-constexpr std::array<std::array<Mask, cellcount>, slotcount> makezobrist()
+constexpr std::array<std::array<Mask, cellcount>, slotCount> makezobrist()
 {
-    std::array<std::array<Mask, cellcount>, slotcount> keys{};
+    std::array<std::array<Mask, cellcount>, slotCount> keys{};
     Random random(0x6b6f7276656c6c65u);
     for (auto& slot : keys)
         for (Mask& key : slot)
@@ -91,8 +91,8 @@ constexpr int tablebits = 16;
 constexpr int mixed = -2, nobody = -1;
 
 struct LineState {
-    std::array<std::int8_t, rules::linecount> owner; // nobody, mixed, or the one slot on it
-    std::array<std::int8_t, rules::linecount> balls;
+    std::array<std::int8_t, rules::lineCount> owner; // nobody, mixed, or the one slot on it
+    std::array<std::int8_t, rules::lineCount> balls;
 };
 
 class Search {
@@ -151,19 +151,19 @@ private:
 
     const int players;
     const int me;
-    std::array<Mask, slotcount> cells{};
+    std::array<Mask, slotCount> cells{};
     Mask occupied = 0;
     Mask key = 0;
     int claimed = 0;
     LineState lines{};
-    std::array<std::array<std::int8_t, rules::linecount>, slotcount> counts{};
+    std::array<std::array<std::int8_t, rules::lineCount>, slotCount> counts{};
     const Limits limits;
     Random random;
     std::int64_t budget = 0;
     bool stopped = false;
     std::vector<Entry> table;
     std::array<int, cellcount> history{};
-    std::array<std::array<std::uint8_t, cellcount>, slotcount> gain{};
+    std::array<std::array<std::uint8_t, cellcount>, slotCount> gain{};
 };
 
 // Each player's completed lines, plus the lines of three settled as if the players, in turn from
@@ -172,9 +172,9 @@ private:
 // other player's.
 int Search::evaluate(int mover)
 {
-    std::array<int, slotcount> total{};
+    std::array<int, slotCount> total{};
     Mask hot = 0;
-    for (int l = 0; l < rules::linecount; ++l) {
+    for (int l = 0; l < rules::lineCount; ++l) {
         const int owner = lines.owner[l];
         if (owner < 0)
             continue;
@@ -381,7 +381,7 @@ int Search::choose()
 Refusal check(const Position& position) noexcept
 {
     const int players = position.players;
-    if (players < 2 || players > slotcount)
+    if (players < 2 || players > slotCount)
         return Refusal::playersOutOfRange;
     Mask seen = 0;
     for (Mask slot : position.cells) {
@@ -389,7 +389,7 @@ Refusal check(const Position& position) noexcept
             return Refusal::cellsOverlap;
         seen |= slot;
     }
-    for (int slot = players; slot < slotcount; ++slot)
+    for (int slot = players; slot < slotCount; ++slot)
         if (position.cells[slot])
             return Refusal::cellsOfAbsentPlayer;
     if (position.turn < 0 || position.turn >= players)

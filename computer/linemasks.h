@@ -7,15 +7,15 @@
 
 namespace computer {
 
-constexpr std::array<std::uint64_t, rules::linecount> makelinemasks()
+constexpr std::array<std::uint64_t, rules::lineCount> makelinemasks()
 {
-    std::array<std::uint64_t, rules::linecount> masks{};
-    for (int l = 0; l < rules::linecount; ++l)
+    std::array<std::uint64_t, rules::lineCount> masks{};
+    for (int l = 0; l < rules::lineCount; ++l)
         for (int cell : rules::lines[l])
             masks[l] |= std::uint64_t{1} << cell;
     return masks;
 }
 
-inline constexpr std::array<std::uint64_t, rules::linecount> lineMasks = makelinemasks();
+inline constexpr std::array<std::uint64_t, rules::lineCount> lineMasks = makelinemasks();
 
 } // namespace computer

@@ -7,7 +7,7 @@ bool claimcell(Balls& Ball, GameValues& game, int cell)
     if (Ball(cell).Visible())
         return false;
     Ball(cell).Visible(true);
-    Ball(cell).BackColor(playercolor(game.turn));
+    Ball(cell).BackColor(playerColor(game.turn));
     game.turn += 1;
     if (game.turn > game.numplayers - 1)
         game.turn = 0;

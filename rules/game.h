@@ -14,7 +14,7 @@ using Balls = tk::ControlArray<tk::Shape>;
 struct GameValues {
     std::int16_t numplayers = 0;  // 2..4 once chosen
     int turn = 0;                 // the player slot to move
-    std::array<int, slotcount> score{}; // completed lines per player slot
+    std::array<int, slotCount> score{}; // completed lines per player slot
 };
 
 // Claims a free cell for the player to move and passes the turn; false when the cell was

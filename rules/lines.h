@@ -5,11 +5,11 @@
 namespace rules {
 
 using Line = std::array<int, 4>;
-inline constexpr int linecount = 76;
+inline constexpr int lineCount = 76;
 
-constexpr std::array<Line, linecount> makelines()
+constexpr std::array<Line, lineCount> makeLines()
 {
-    std::array<Line, linecount> lines{};
+    std::array<Line, lineCount> lines{};
     int n = 0;
     const auto add = [&](int first, int stride) {
         lines[n++] = {first, first + stride, first + 2 * stride, first + 3 * stride};
@@ -32,6 +32,6 @@ constexpr std::array<Line, linecount> makelines()
     return lines;
 }
 
-inline constexpr std::array<Line, linecount> lines = makelines();
+inline constexpr std::array<Line, lineCount> lines = makeLines();
 
 } // namespace rules

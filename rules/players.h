@@ -8,29 +8,29 @@
 
 namespace rules {
 
-inline constexpr int slotcount = 4;
+inline constexpr int slotCount = 4;
 
 struct Player {
     tk::Color color;
     std::string_view name;     // "Blue", spoken and in score captions
     std::string_view initial;  // the mark in a claimed ball
-    std::string_view turntext; // on the turn label
-    std::string_view wontext;  // in the end-of-game message
+    std::string_view turnText; // on the turn label
+    std::string_view wonText;  // in the end-of-game message
 };
 
-inline constexpr std::array<Player, slotcount> players{{
+inline constexpr std::array<Player, slotCount> players{{
     {tk::RGB(127, 255, 255), "Blue", "B", "Blue's Turn", "Blue won."},
     {tk::RGB(255, 127, 127), "Red", "R", "Red's Turn", "Red won."},
     {tk::RGB(127, 255, 127), "Green", "G", "Green's Turn", "Green won."},
     {tk::RGB(255, 255, 127), "Yellow", "Y", "Yellow's Turn", "Yellow won."},
 }};
 
-constexpr tk::Color playercolor(int slot) { return players[slot].color; }
+constexpr tk::Color playerColor(int slot) { return players[slot].color; }
 
 // The slot whose colour this is, or none.
-constexpr std::optional<int> slotofcolor(tk::Color color)
+constexpr std::optional<int> slotOfColor(tk::Color color)
 {
-    for (int slot = 0; slot < slotcount; ++slot)
+    for (int slot = 0; slot < slotCount; ++slot)
         if (players[slot].color == color)
             return slot;
     return std::nullopt;

@@ -3,7 +3,7 @@
 
 namespace rules {
 
-std::array<int, slotcount> countlines(const Balls& Ball)
+std::array<int, slotCount> countLines(const Balls& Ball)
 {
     // Each ball is read once per count: whether it is claimed, and only then its colour.
     std::array<bool, 64> claimed;
@@ -14,25 +14,25 @@ std::array<int, slotcount> countlines(const Balls& Ball)
         if (claimed[cell])
             color[cell] = ball.BackColor();
     }
-    std::array<int, slotcount> score{};
+    std::array<int, slotCount> score{};
     for (const auto& [p1, p2, p3, p4] : lines) {
         if (!claimed[p1] || !claimed[p2] || !claimed[p3] || !claimed[p4])
             continue;
         if (color[p1] != color[p2] || color[p2] != color[p3] || color[p3] != color[p4])
             continue;
-        for (int slot = 0; slot < slotcount; ++slot)
-            if (color[p1] == playercolor(slot))
+        for (int slot = 0; slot < slotCount; ++slot)
+            if (color[p1] == playerColor(slot))
                 score[slot] += 1;
     }
     return score;
 }
 
-std::string scorecaption(int slot, int count)
+std::string scoreCaption(int slot, int count)
 {
     return std::string(players[slot].name) + ": " + std::to_string(count);
 }
 
-int claimedcells(const Balls& Ball)
+int claimedCells(const Balls& Ball)
 {
     int count = 0;
     for (int cell = 0; cell <= 63; ++cell)
@@ -40,18 +40,18 @@ int claimedcells(const Balls& Ball)
     return count;
 }
 
-std::string resulttext(const std::array<int, slotcount>& score)
+std::string resultText(const std::array<int, slotCount>& score)
 {
-    for (int slot = 0; slot < slotcount; ++slot) {
+    for (int slot = 0; slot < slotCount; ++slot) {
         bool best = true;
-        for (int other = 0; other < slotcount; ++other)
+        for (int other = 0; other < slotCount; ++other)
             best = best && (other == slot || score[slot] > score[other]);
         if (best)
-            return std::string(players[slot].wontext);
+            return std::string(players[slot].wonText);
     }
     return "It was a tie.";
 }
 
-std::string endprompt(const std::array<int, slotcount>& score) { return resulttext(score) + "\rPlay again?"; }
+std::string endPrompt(const std::array<int, slotCount>& score) { return resultText(score) + "\rPlay again?"; }
 
 } // namespace rules

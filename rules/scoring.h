@@ -7,17 +7,17 @@
 namespace rules {
 
 // Completed lines per player slot, counted afresh from the balls.
-std::array<int, slotcount> countlines(const Balls& Ball);
+std::array<int, slotCount> countLines(const Balls& Ball);
 
 // "Blue: 0", "Blue: 12": the number in decimal after one blank.
-std::string scorecaption(int slot, int count);
+std::string scoreCaption(int slot, int count);
 
-int claimedcells(const Balls& Ball);
+int claimedCells(const Balls& Ball);
 
 // The winner's text, or "It was a tie." unless one slot has strictly more than every other.
-std::string resulttext(const std::array<int, slotcount>& score);
+std::string resultText(const std::array<int, slotCount>& score);
 
 // The end-of-game question; a lone carriage return breaks the line.
-std::string endprompt(const std::array<int, slotcount>& score);
+std::string endPrompt(const std::array<int, slotCount>& score);
 
 } // namespace rules

@@ -8,12 +8,12 @@
 namespace rules {
 
 // The player whose ball is in the cell, or none while it is free.
-std::optional<int> ownerof(const Balls& Ball, int cell);
+std::optional<int> ownerOf(const Balls& Ball, int cell);
 
 // "Level 1, row 2, column 3: free", or the owner's name in place of "free".
-std::string cellstate(const Balls& Ball, int cell);
+std::string cellState(const Balls& Ball, int cell);
 
 // "Blue takes level 1, row 2, column 3."
-std::string claimtext(int slot, int cell);
+std::string claimText(int slot, int cell);
 
 } // namespace rules

@@ -35,13 +35,13 @@ private slots:
     void initTestCase() // one game, through announcements' rows in turn
     {
         game = std::make_unique<Form1>();
-        support::startgame(*game, 2);
+        support::startGame(*game, 2);
     }
     void cleanupTestCase() { game.reset(); }
     void announcements()
     {
         Form1& form = *game;
-        QWidget* window = tk::native(form);
+        QWidget* window = tk::qtWidget(form);
         QFETCH(int, key);
         QFETCH(QString, words);
         QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
@@ -60,8 +60,8 @@ private slots:
     void theNotificationSitsInAStatusBarOfTheWindow()
     {
         Form1 form;
-        support::startgame(form, 2);
-        QWidget* window = tk::native(form);
+        support::startGame(form, 2);
+        QWidget* window = tk::qtWidget(form);
         QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
         QAccessibleInterface* bar = own->child(own->childCount() - 1);
         QVERIFY(bar);
@@ -84,8 +84,8 @@ private slots:
     void qtKeys()
     {
         Form1 form;
-        support::startgame(form, 2);
-        QWidget* window = tk::native(form);
+        support::startGame(form, 2);
+        QWidget* window = tk::qtWidget(form);
         QTest::keyClick(window, Qt::Key_Right);
         for (Qt::KeyboardModifier chord : {Qt::ControlModifier, Qt::MetaModifier, Qt::AltModifier})
             QTest::keyClick(window, Qt::Key_Space, chord);

@@ -124,9 +124,9 @@ private slots:
     {
         for (int cell = 0; cell < 64; ++cell) {
             const board::Point box =
-                board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+                board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
             QCOMPARE(board::findcell(box.x + 12.5f, box.y + 12.5f), std::optional(cell));
-            const board::Point middle = board::cellmiddle(cell); // where tests press
+            const board::Point middle = board::cellMiddle(cell); // where tests press
             QCOMPARE(board::findcell(float(middle.x), float(middle.y)), std::optional(cell));
         }
     }
@@ -136,7 +136,7 @@ private slots:
     {
         for (int level = 0; level < 4; ++level)
             for (int col = 0; col < 4; ++col) {
-                const board::Point box = board::ballbox(level, 0, col);
+                const board::Point box = board::ballBox(level, 0, col);
                 for (int y = box.y; y < box.y + 6; ++y)
                     QCOMPARE(board::findcell(box.x + 12.5f, float(y)), std::nullopt);
             }
@@ -147,10 +147,10 @@ private slots:
     {
         for (int level = 0; level < 4; ++level)
             for (int k = 0; k <= 4; ++k) {
-                const board::Segment v = board::vertline(level, k);
+                const board::Segment v = board::vertLine(level, k);
                 for (board::Point end : {v.from, v.to})
                     QCOMPARE(4 * end.x + 3 * end.y, 310 + 300 * level + 100 * k);
-                const board::Segment h = board::horizline(level, k);
+                const board::Segment h = board::horizLine(level, k);
                 QCOMPARE(h.from.y, 10 + 20 * k + 100 * level);
                 QCOMPARE(h.to.x - h.from.x, 100);
                 QCOMPARE(4 * h.from.x + 3 * h.from.y, 310 + 300 * level);

@@ -49,7 +49,7 @@ private slots:
         Form1 form;
         form.Show();
         for (int players = 2; players <= 4; ++players) {
-            const QImage face = tk::native(form.Players(players))->grab().toImage();
+            const QImage face = tk::qtWidget(form.Players(players))->grab().toImage();
             const QRect inside = face.rect().adjusted(2, 2, -2, -2); // the border and the bevel
             QRect ink;
             for (int y = inside.top(); y <= inside.bottom(); ++y)

@@ -26,16 +26,16 @@ private slots:
         QFETCH(QList<int>, score);
         QFETCH(QString, text);
         const std::array<int, 4> counts{score[0], score[1], score[2], score[3]};
-        QCOMPARE(QString::fromStdString(rules::resulttext(counts)), text);
-        QCOMPARE(QString::fromStdString(rules::endprompt(counts)), text + "\rPlay again?");
+        QCOMPARE(QString::fromStdString(rules::resultText(counts)), text);
+        QCOMPARE(QString::fromStdString(rules::endPrompt(counts)), text + "\rPlay again?");
     }
 
     void noQuestionWhileACellIsFree()
     {
         support::Answers answers;
         Form1 form;
-        support::startgame(form, 2);
-        support::setboard(form, "BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBR.");
+        support::startGame(form, 2);
+        support::setBoard(form, "BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBRB  BRBR|RBRB|BRBR|RBR.");
         form.combos();
         QCOMPARE(answers.asked, 0);
         QCOMPARE(answers.ended, 0);
@@ -48,8 +48,8 @@ private slots:
         support::Answers answers;
         answers.answer = tk::vbNo;
         Form1 form;
-        support::startgame(form, 2);
-        support::setboard(form, "BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB  BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBB.");
+        support::startGame(form, 2);
+        support::setBoard(form, "BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB  BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBB.");
         // 31 Blue cells, 32 Red: Blue takes the last. Each colour then holds 8 rows, 4
         // column-plane diagonals and 2 space diagonals.
         support::pressCell(form, 63);
@@ -69,20 +69,20 @@ private slots:
         support::Answers answers;
         answers.answer = tk::vbYes;
         Form1 form;
-        support::startgame(form, 3);
-        const QPointer<QWidget> oldWindow = tk::native(form);
+        support::startGame(form, 3);
+        const QPointer<QWidget> oldWindow = tk::qtWidget(form);
         for (int cell = 0; cell < 64; ++cell)
             support::pressCell(form, cell);
         QCOMPARE(answers.asked, 1);
         QCOMPARE(answers.ended, 0);
         QCOMPARE(form.turn, 0);
         QVERIFY(form.Loaded());
-        QVERIFY(tk::native(form) != oldWindow);
+        QVERIFY(tk::qtWidget(form) != oldWindow);
         QVERIFY(oldWindow && !oldWindow->isVisible()); // hidden now, deleted from the event loop
         QCoreApplication::sendPostedEvents(); // the event loop's turn, where the toolkit's deferred tasks run
         QVERIFY(!oldWindow);
 
-        QVERIFY(!form.boardready());
+        QVERIFY(!form.boardReady());
         for (int i = 2; i <= 4; ++i)
             QVERIFY(form.Players(i).Visible());
         QVERIFY(!form.Turn().Visible());

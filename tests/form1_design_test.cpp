@@ -14,7 +14,7 @@ private slots:
     {
         Form1 form;
         form.Show();
-        const QWidget* window = tk::native(form);
+        const QWidget* window = tk::qtWidget(form);
         QCOMPARE(window->windowTitle(), QString("Korvelle"));
         QCOMPARE(window->size(), QSize(384, 408));
         QCOMPARE(window->minimumSize(), window->maximumSize()); // fixed size
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(label.BackColor(), back);
         QCOMPARE(QString::fromStdString(label.Caption()), caption);
         QCOMPARE(label.Visible(), visible);
-        const auto* widget = qobject_cast<const QLabel*>(tk::native(label));
+        const auto* widget = qobject_cast<const QLabel*>(tk::qtWidget(label));
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), box);
         QCOMPARE(widget->text(), caption);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(widget->font().weight(), QFont::Normal);
         QCOMPARE(widget->alignment(), Qt::AlignCenter);
         QCOMPARE(widget->frameShape(), QFrame::Box);
-        QCOMPARE(widget->isVisibleTo(tk::native(form)), visible);
+        QCOMPARE(widget->isVisibleTo(tk::qtWidget(form)), visible);
     }
 
     // Form_Load rewrites the button at once, so its design shows in the elements it copies.
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(design.Caption, std::string("2 Players?"));
         QCOMPARE(design.Visible, true);
         form.Show();
-        QCOMPARE(tk::native(form.Players(3))->size(), QSize(81, 33));
+        QCOMPARE(tk::qtWidget(form.Players(3))->size(), QSize(81, 33));
     }
 
     void drawnControls()
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(QList<int>, owned);
         Form1 form;
-        support::startgame(form, players);
+        support::startGame(form, players);
         QCOMPARE(form.turn, 0);
         QList<int> counted(4);
         // Claim in a scattered order; every claim goes to the player to move, in turn.

@@ -24,7 +24,7 @@ inline std::unique_ptr<Form1> startedGame(int players = 2)
 // A press at the middle of a cell, where a player would press to claim it.
 inline void pressCell(const Form1& form, int cell, std::int16_t button = tk::vbLeftButton)
 {
-    const board::Point middle = board::cellmiddle(cell);
+    const board::Point middle = board::cellMiddle(cell);
     tk::headless::press(form, float(middle.x), float(middle.y), button);
 }
 

@@ -24,7 +24,7 @@ namespace {
 tk::platform::Bounds ballArea(int cell)
 {
     const board::Point box =
-        board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+        board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
     return {box.x - 1, box.y - 1, box.x + 25 + 1, box.y + 25 + 1};
 }
 
@@ -100,7 +100,7 @@ private slots:
             if (call.kind == tk::headless::PaintCall::ellipse)
                 balls.push_back(call);
         QCOMPARE(balls.size(), size_t(1));
-        const board::Point box = board::ballbox(1, 1, 1);
+        const board::Point box = board::ballBox(1, 1, 1);
         QCOMPARE(balls.front().fill, oracle::players[0].color);
         QCOMPARE(balls.front().box.left, (box.x + 0.5) * scale);
         QCOMPARE(balls.front().box.width, 24 * scale);
@@ -112,7 +112,7 @@ private slots:
     {
         struct Seen {
             int quitStatus = -1, numplayers = -1;
-            bool boardready = true;
+            bool boardReady = true;
         } seen;
         int report[2];
         QVERIFY(pipe(report) == 0);
@@ -125,7 +125,7 @@ private slots:
             seen.quitStatus = tk::headless::quitStatus();
             tk::headless::click(form.Players(4));
             seen.numplayers = form.numplayers;
-            seen.boardready = form.boardready();
+            seen.boardReady = form.boardReady();
             _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
         }
         close(report[1]);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(reported && WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QCOMPARE(seen.quitStatus, 0);
         QCOMPARE(seen.numplayers, 0);
-        QVERIFY(!seen.boardready);
+        QVERIFY(!seen.boardReady);
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(QRect, box);
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         const tk::Shape& ball = form.Ball(cell);
         QCOMPARE(QRectF(ball.Left(), ball.Top(), ball.Width(), ball.Height()), QRectF(box));
     }
@@ -56,7 +56,7 @@ private slots:
     void everyElementPlacedAndShownOrHidden()
     {
         Form1 form;
-        support::startgame(form, 4);
+        support::startGame(form, 4);
         QCOMPARE(form.Ball.Count(), 64);
         for (int L = 0; L < 4; ++L)
             for (int r = 0; r < 4; ++r)
@@ -101,7 +101,7 @@ private slots:
     void stackingOrder()
     {
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         std::vector<const tk::Drawn*> expected{&form.Depth(3), &form.Depth(2)};
         for (int k = 4; k >= 0; --k)
             for (int L = 3; L >= 0; --L)
@@ -121,10 +121,10 @@ private slots:
     void renderedBoard()
     {
         Form1 form;
-        support::startgame(form, 4);
+        support::startGame(form, 4);
         for (int cell = 0; cell < 64; ++cell) {
             form.Ball(cell).Visible(true);
-            form.Ball(cell).BackColor(oracle::players[(board::colof(cell) + 2 * board::rowof(cell)) % 4].color);
+            form.Ball(cell).BackColor(oracle::players[(board::colOf(cell) + 2 * board::rowOf(cell)) % 4].color);
         }
         const QImage image = support::grab(form);
         const auto& stack = tk::detail::Access::window(form)->stack();
@@ -149,8 +149,8 @@ private slots:
                     if (support::pixel(image, x, y) != expected)
                         QFAIL(qPrintable(QStringLiteral("ball %1 at (%2, %3): %4, expected %5")
                                              .arg(cell).arg(x).arg(y)
-                                             .arg(support::colorname(support::pixel(image, x, y)))
-                                             .arg(support::colorname(expected))));
+                                             .arg(support::colorName(support::pixel(image, x, y)))
+                                             .arg(support::colorName(expected))));
                 }
         }
         // The front-right edge really crosses each of those balls; and on the rim of ball 0,

@@ -2,7 +2,7 @@
 // names, as a person would: the window's close button, or an answer to "Play again?". The
 // toolkit's End runs for real; the exit status tells how the program ended.
 #include "board/geometry.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/test_hooks.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
@@ -32,8 +32,8 @@ void closeButton(QWidget* widget) { widget->windowHandle()->close(); }
 void play(Form1& form, int cells)
 {
     for (int cell = 0; cell < cells; ++cell) {
-        const board::Point middle = board::cellmiddle(cell);
-        QTest::mouseClick(tk::native(form), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
+        const board::Point middle = board::cellMiddle(cell);
+        QTest::mouseClick(tk::qtWidget(form), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
     }
 }
 
@@ -65,44 +65,44 @@ int main(int argc, char** argv)
     Form1 form;
     form.Show();
     // A full two-player game of cells in order ends level by level in a tie.
-    const auto startgame = [&] { static_cast<QAbstractButton*>(tk::native(form.Players(2)))->click(); };
+    const auto startGame = [&] { static_cast<QAbstractButton*>(tk::qtWidget(form.Players(2)))->click(); };
 
     QTimer::singleShot(0, [&] {
         if (how == "close-before-setup") {
-            closeButton(tk::native(form));
+            closeButton(tk::qtWidget(form));
         } else if (how == "close-mid-game") {
-            startgame();
+            startGame();
             play(form, 10);
-            closeButton(tk::native(form));
+            closeButton(tk::qtWidget(form));
         } else if (how == "close-while-asking") {
-            startgame();
-            whenAsked([&](QMessageBox&) { closeButton(tk::native(form)); });
+            startGame();
+            whenAsked([&](QMessageBox&) { closeButton(tk::qtWidget(form)); });
             play(form, 64);
         } else if (how == "yes-then-close") {
-            startgame();
-            QWidget* first = tk::native(form);
+            startGame();
+            QWidget* first = tk::qtWidget(form);
             whenAsked([](QMessageBox& box) { press(box, QMessageBox::Yes); });
             play(form, 64);
-            if (tk::native(form) == first || !tk::native(form)->isVisible() || form.boardready())
+            if (tk::qtWidget(form) == first || !tk::qtWidget(form)->isVisible() || form.boardReady())
                 fail("Yes did not bring back a fresh window");
-            closeButton(tk::native(form));
+            closeButton(tk::qtWidget(form));
         } else if (how == "enter") {
-            startgame();
+            startGame();
             whenAsked([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
             play(form, 64);
-            if (!form.Loaded() || form.boardready())
+            if (!form.Loaded() || form.boardReady())
                 fail("Enter did not start a new game");
-            closeButton(tk::native(form));
+            closeButton(tk::qtWidget(form));
         } else if (how == "no") {
-            startgame();
+            startGame();
             whenAsked([](QMessageBox& box) { press(box, QMessageBox::No); });
             play(form, 64);
         } else if (how == "escape") {
-            startgame();
+            startGame();
             whenAsked([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
             play(form, 64);
         } else if (how == "close-the-question") {
-            startgame();
+            startGame();
             whenAsked([](QMessageBox& box) { closeButton(&box); });
             play(form, 64);
         } else {

@@ -9,7 +9,7 @@ using tk::RGB;
 
 namespace {
 
-QString turnText(const Form1& form) { return qobject_cast<const QLabel*>(tk::native(form.Turn()))->text(); }
+QString turnText(const Form1& form) { return qobject_cast<const QLabel*>(tk::qtWidget(form.Turn()))->text(); }
 
 // Balls shown and the turn label, as the player would compare two moments.
 QString snapshot(const Form1& form)
@@ -39,7 +39,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(QStringList, labels);
         Form1 form;
-        support::startgame(form, players);
+        support::startGame(form, players);
         const QStringList names{"Blue's Turn", "Red's Turn", "Green's Turn", "Yellow's Turn"};
         for (int n = 0; n < labels.size(); ++n) {
             const int cell = 9 * n + 3;
@@ -71,7 +71,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(Qt::KeyboardModifiers, keys);
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         support::press(form, support::cellMiddle(42), button, keys);
         QVERIFY(form.Ball(42).Visible());
         QCOMPARE(form.Ball(42).BackColor(), oracle::players[0].color);
@@ -82,7 +82,7 @@ private slots:
     void pressOnAClaimedCellChangesNothing()
     {
         Form1 form;
-        support::startgame(form, 3);
+        support::startGame(form, 3);
         support::pressCell(form, 21);
         support::pressCell(form, 22);
         const QString before = snapshot(form);
@@ -97,7 +97,7 @@ private slots:
     void rimOfAClaimedBallClaimsTheCellBeneath()
     {
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         support::pressCell(form, 4);
         support::press(form, {60, 26});
         QVERIFY(form.Ball(0).Visible());
@@ -122,7 +122,7 @@ private slots:
         QFETCH(float, x);
         QFETCH(float, y);
         Form1 form;
-        support::startgame(form, 4);
+        support::startGame(form, 4);
         const QString before = snapshot(form);
         for (int button : {int(tk::vbLeftButton), int(tk::vbRightButton), int(tk::vbMiddleButton), 0})
             form.Form_MouseDown(std::int16_t(button), tk::vbShiftMask, x, y);
@@ -141,7 +141,7 @@ private slots:
             support::pressCell(form, cell);
         for (int y = -10; y < 420; y += 7)
             form.Form_MouseDown(tk::vbLeftButton, 0, float(y % 390), float(y));
-        QVERIFY(!form.boardready());
+        QVERIFY(!form.boardReady());
         QCOMPARE(form.turn, 0);
         QCOMPARE(answers.asked, 0);
         form.Players_Click(2);

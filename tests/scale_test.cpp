@@ -47,8 +47,8 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(QRgb, colour);
         Form1 form;
-        support::startgame(form, 2);
-        const QImage picture = tk::native(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        support::startGame(form, 2);
+        const QImage picture = tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal scale = picture.devicePixelRatio();
         QCOMPARE(scale, qgetenv("QT_SCALE_FACTOR").toDouble());
         const QList<QRgb> pixels = profile(picture, at, horizontal, scale);

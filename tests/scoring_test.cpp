@@ -25,14 +25,14 @@ std::set<std::set<int>> everyStraightLine()
     return found;
 }
 
-// Lines of one letter on a text board, per player: the oracle for countlines.
+// Lines of one letter on a text board, per player: the oracle for countLines.
 QList<int> naiveCount(const std::string& board)
 {
     QList<int> score(4);
     for (const std::set<int>& line : everyStraightLine()) {
         const char owner = board[*line.begin()];
         if (owner != '.' && std::all_of(line.begin(), line.end(), [&](int c) { return board[c] == owner; }))
-            ++score[support::slotof(owner)];
+            ++score[support::slotOf(owner)];
     }
     return score;
 }
@@ -121,8 +121,8 @@ private slots:
         QFETCH(QStringList, captions);
         support::Answers answers;
         Form1 form;
-        support::startgame(form, 4);
-        support::setboard(form, board.toStdString());
+        support::startGame(form, 4);
+        support::setBoard(form, board.toStdString());
         QCOMPARE(naiveCount(support::cells(board.toStdString())), score); // the row itself is right
         form.combos();
         QCOMPARE(scores(form), score);
@@ -137,7 +137,7 @@ private slots:
     void aColourOfNoPlayerCountsForNobody()
     {
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         for (int cell : {0, 1, 2, 3}) {
             form.Ball(cell).Visible(true);
             form.Ball(cell).BackColor(tk::RGB(128, 255, 255));
@@ -151,7 +151,7 @@ private slots:
     {
         support::Answers answers;
         Form1 form;
-        support::startgame(form, 2);
+        support::startGame(form, 2);
         form.PlayerScore(3).Caption("stale");
         form.combos();
         QCOMPARE(form.PlayerScore(3).Caption(), std::string("Yellow: 0"));
@@ -162,7 +162,7 @@ private slots:
     {
         support::Answers answers;
         Form1 form;
-        support::startgame(form, 4);
+        support::startGame(form, 4);
         QRandomGenerator random(20261215);
         for (int round = 0; round < 2000; ++round) {
             // Few letters per board, so that completed lines are common.
@@ -171,7 +171,7 @@ private slots:
             for (char& cell : board)
                 if (random.bounded(8) != 0)
                     cell = "BRGY"[random.bounded(letters)];
-            support::setboard(form, board);
+            support::setBoard(form, board);
             form.combos();
             const QList<int> expected = naiveCount(board);
             QCOMPARE(scores(form), expected);

@@ -53,7 +53,7 @@ inline QString describe(const QImage& image, QPoint at)
 
 inline QPoint cellMiddle(int cell)
 {
-    const board::Point middle = board::cellmiddle(cell);
+    const board::Point middle = board::cellMiddle(cell);
     return {middle.x, middle.y};
 }
 

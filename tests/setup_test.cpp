@@ -20,7 +20,7 @@ const ButtonRow buttons[] = {{2, 50, RGB(255, 127, 127)}, {3, 150, RGB(127, 255,
 QList<QWidget*> visibleChildren(const Form1& form)
 {
     QList<QWidget*> shown;
-    for (QWidget* child : tk::native(form)->findChildren<QWidget*>())
+    for (QWidget* child : tk::qtWidget(form)->findChildren<QWidget*>())
         if (child->isVisible())
             shown << child;
     return shown;
@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(visibleChildren(form).size(), 3);
         const QImage image = support::grab(form);
         for (const ButtonRow& row : buttons) {
-            const QAbstractButton* button = qobject_cast<QAbstractButton*>(tk::native(form.Players(row.players)));
+            const QAbstractButton* button = qobject_cast<QAbstractButton*>(tk::qtWidget(form.Players(row.players)));
             QVERIFY(button->isVisible());
             QCOMPARE(button->geometry(), QRect(row.left, 200, 81, 33));
             QCOMPARE(button->text(), QString("%1 Players?").arg(row.players));
@@ -64,22 +64,22 @@ private slots:
         QFETCH(int, players);
         Form1 form;
         form.Show();
-        QTest::mouseClick(tk::native(form.Players(players)), Qt::LeftButton);
+        QTest::mouseClick(tk::qtWidget(form.Players(players)), Qt::LeftButton);
         QCOMPARE(form.numplayers, players);
         for (int i = 2; i <= 4; ++i)
-            QVERIFY(!tk::native(form.Players(i))->isVisible());
+            QVERIFY(!tk::qtWidget(form.Players(i))->isVisible());
 
         const char* names[] = {"Blue: 0", "Red: 0", "Green: 0", "Yellow: 0"};
         const QImage image = support::grab(form);
         for (int slot = 0; slot < 4; ++slot) {
-            const auto* label = qobject_cast<const QLabel*>(tk::native(form.PlayerScore(slot)));
+            const auto* label = qobject_cast<const QLabel*>(tk::qtWidget(form.PlayerScore(slot)));
             QCOMPARE(label->geometry(), QRect(176, 8 + 32 * slot, 201, 33));
             QCOMPARE(label->text(), QString(names[slot]));
             QCOMPARE(label->isVisible(), slot < players);
             const tk::Color shown = slot < players ? oracle::players[slot].color : RGB(255, 255, 255);
             QCOMPARE(support::pixel(image, 190, 8 + 32 * slot + 16), shown);
         }
-        const auto* turn = qobject_cast<const QLabel*>(tk::native(form.Turn()));
+        const auto* turn = qobject_cast<const QLabel*>(tk::qtWidget(form.Turn()));
         QVERIFY(turn->isVisible());
         QCOMPARE(turn->text(), QString("Blue's Turn"));
         QCOMPARE(support::pixel(image, 190, 280), RGB(128, 255, 255)); // the design's colour

@@ -46,7 +46,7 @@ private slots:
         long afterFirst = 0;
         for (int game = 1; game <= games; ++game) {
             const int players = 2 + random.bounded(3);
-            static_cast<QAbstractButton*>(tk::native(form.Players(players)))->click();
+            static_cast<QAbstractButton*>(tk::qtWidget(form.Players(players)))->click();
             const int askedBefore = answers.asked;
             while (answers.asked == askedBefore) {
                 if (random.bounded(4) == 0) // anywhere in and around the window, often off the board
@@ -55,7 +55,7 @@ private slots:
                 else
                     support::pressCell(form, random.bounded(64));
             }
-            QVERIFY(!form.boardready()); // Yes brought back the buttons
+            QVERIFY(!form.boardReady()); // Yes brought back the buttons
             returnToTheEventLoop();
             if (game == 1)
                 afterFirst = residentKiB();

@@ -3,7 +3,7 @@
 #include "board/geometry.h"
 #include "tests/oracles.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/test_hooks.h"
 #include "window/form1.h"
 
 #include <QImage>
@@ -26,12 +26,12 @@ inline std::string cells(std::string_view text)
     return out;
 }
 
-inline int slotof(char c) { return std::string_view("BRGY").find(c); }
+inline int slotOf(char c) { return std::string_view("BRGY").find(c); }
 
-inline tk::Color colorof(char c) { return oracle::players[slotof(c)].color; }
+inline tk::Color colorOf(char c) { return oracle::players[slotOf(c)].color; }
 
 // Claims cells directly on the balls, as if by moves, without counting or ending.
-inline void setboard(Form1& form, std::string_view text)
+inline void setBoard(Form1& form, std::string_view text)
 {
     const std::string board = cells(text);
     QCOMPARE(int(board.size()), 64);
@@ -39,12 +39,12 @@ inline void setboard(Form1& form, std::string_view text)
         const bool claimed = board[cell] != '.';
         form.Ball(cell).Visible(claimed);
         if (claimed)
-            form.Ball(cell).BackColor(colorof(board[cell]));
+            form.Ball(cell).BackColor(colorOf(board[cell]));
     }
 }
 
 // A window as the player sees it after choosing a player count.
-inline void startgame(Form1& form, int players)
+inline void startGame(Form1& form, int players)
 {
     form.Show();
     form.Players_Click(players);
@@ -52,7 +52,7 @@ inline void startgame(Form1& form, int players)
 
 inline QPoint cellMiddle(int cell)
 {
-    const board::Point middle = board::cellmiddle(cell);
+    const board::Point middle = board::cellMiddle(cell);
     return {middle.x, middle.y};
 }
 
@@ -60,7 +60,7 @@ inline QPoint cellMiddle(int cell)
 inline void press(const Form1& form, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
-    QTest::mousePress(tk::native(form), button, keys, at);
+    QTest::mousePress(tk::qtWidget(form), button, keys, at);
 }
 
 inline void pressCell(const Form1& form, int cell) { press(form, cellMiddle(cell)); }
@@ -73,10 +73,10 @@ inline tk::Color pixel(const QImage& image, int x, int y)
 
 inline QImage grab(const Form1& form)
 {
-    return tk::native(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-inline QString colorname(tk::Color c)
+inline QString colorName(tk::Color c)
 {
     return QStringLiteral("RGB(%1, %2, %3)").arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
 }

@@ -1,7 +1,7 @@
 // The toolkit on its own: loading from the design, property reads, stacking and misuse.
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/test_hooks.h"
 #include "toolkit/timer.h"
 
 #include <QFont>
@@ -38,7 +38,7 @@ struct SampleForm final : tk::Form {
 
 QImage grab(const tk::Form& form)
 {
-    return tk::native(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -75,12 +75,12 @@ private slots:
             QCOMPARE(control->Visible(), false);
             QCOMPARE(control->Caption(), design.Caption());
             QCOMPARE(control->BackColor(), design.BackColor());
-            const QWidget* widget = tk::native(*control);
+            const QWidget* widget = tk::qtWidget(*control);
             QCOMPARE(widget->isVisible(), false);
-            QCOMPARE(widget->geometry(), tk::native(design)->geometry());
-            QCOMPARE(widget->font(), tk::native(design)->font());
+            QCOMPARE(widget->geometry(), tk::qtWidget(design)->geometry());
+            QCOMPARE(widget->font(), tk::qtWidget(design)->font());
         }
-        QCOMPARE(tk::native(form.Note(3))->font().pixelSize(), 23);
+        QCOMPARE(tk::qtWidget(form.Note(3))->font().pixelSize(), 23);
         QCOMPARE(form.Dot.Count(), 2);
     }
 
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(note.Caption(), std::string("Yellow: 12"));
         QCOMPARE(note.BackColor(), RGB(0, 0, 0));
         QCOMPARE(note.Left(), 3.5f);
-        QCOMPARE(tk::native(note)->pos(), QPoint(4, 99));
-        QCOMPARE(qobject_cast<QLabel*>(tk::native(note))->text(), QString("Yellow: 12"));
+        QCOMPARE(tk::qtWidget(note)->pos(), QPoint(4, 99));
+        QCOMPARE(qobject_cast<QLabel*>(tk::qtWidget(note))->text(), QString("Yellow: 12"));
     }
 
     // Any float is a place: far off, infinite or NaN, moving and painting there is defined

@@ -8,11 +8,14 @@
 namespace tk::detail {
 
 struct Access {
-    static platform::Text& text(const TextControl& control) { return *control.native_; }
+    static platform::Text& text(const TextControl& control) { return *control.platformText_; }
     static FormWindow& window(const TextControl& control) { return control.window_; }
     static FormWindow* window(const Form& form) { return form.window_; }
     // The platform's window of a loaded form, or null.
-    static platform::Window* native(const Form& form) { return form.window_ ? &form.window_->native() : nullptr; }
+    static platform::Window* platformWindow(const Form& form)
+    {
+        return form.window_ ? &form.window_->platformWindow() : nullptr;
+    }
 };
 
 } // namespace tk::detail

@@ -118,40 +118,40 @@ void Line::paint(platform::Canvas& canvas) const
 
 TextControl::TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design)
     : window_(window), now_(design),
-      native_(platform::makeText(
-          window.native(), {button ? platform::TextKind::button : platform::TextKind::label,
-                            design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels}))
+      platformText_(platform::makeText(
+          window.platformWindow(), {button ? platform::TextKind::button : platform::TextKind::label,
+                                    design.FontPixels > 0 ? design.FontPixels : TextControlDesign::defaultFontPixels}))
 {
-    native_->place(whole(design.Left), whole(design.Top), whole(design.Width), whole(design.Height));
-    native_->caption(design.Caption);
-    native_->backColor(design.BackColor, detail::bevelShade(design.BackColor));
-    native_->visible(design.Visible);
+    platformText_->place(whole(design.Left), whole(design.Top), whole(design.Width), whole(design.Height));
+    platformText_->caption(design.Caption);
+    platformText_->backColor(design.BackColor, detail::bevelShade(design.BackColor));
+    platformText_->visible(design.Visible);
 }
 
 TextControl::~TextControl()
 {
     // Hidden now, gone once control is back in the event loop: a control may be dropped inside
     // one of its own events (a click that unloads the form).
-    native_->visible(false);
-    detail::later([native = std::shared_ptr<platform::Text>(std::move(native_))]() mutable { native.reset(); });
+    platformText_->visible(false);
+    detail::later([text = std::shared_ptr<platform::Text>(std::move(platformText_))]() mutable { text.reset(); });
 }
 
 void TextControl::Visible(bool visible)
 {
     now_.Visible = visible;
-    native_->visible(visible);
+    platformText_->visible(visible);
 }
 
 void TextControl::Left(float left)
 {
     now_.Left = left;
-    native_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
+    platformText_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
 }
 
 void TextControl::Top(float top)
 {
     now_.Top = top;
-    native_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
+    platformText_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
 }
 
 void TextControl::Caption(const std::string& caption)
@@ -159,7 +159,7 @@ void TextControl::Caption(const std::string& caption)
     if (caption == now_.Caption)
         return; // the score captions are rewritten after every claim, mostly unchanged
     now_.Caption = caption;
-    native_->caption(caption);
+    platformText_->caption(caption);
 }
 
 void TextControl::BackColor(Color color)
@@ -167,7 +167,7 @@ void TextControl::BackColor(Color color)
     if (color == now_.BackColor)
         return;
     now_.BackColor = color;
-    native_->backColor(color, detail::bevelShade(color));
+    platformText_->backColor(color, detail::bevelShade(color));
 }
 
 Label::Label(detail::FormWindow& window, const Design& design) : TextControl(window, false, design) {}

@@ -154,7 +154,7 @@ protected:
 private:
     detail::FormWindow& window_;
     TextControlDesign now_;
-    std::unique_ptr<platform::Text> native_;
+    std::unique_ptr<platform::Text> platformText_;
     friend struct detail::Access;
 };
 

@@ -17,8 +17,8 @@ bool intersects(const Bounds& a, const Bounds& b)
 
 FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys)
     : form_(&form),
-      native_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys},
-                                   *this))
+      platformWindow_(platform::makeWindow(
+          {design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys}, *this))
 {
 }
 
@@ -46,7 +46,7 @@ void FormWindow::retire()
 {
     form_ = nullptr;
     stack_.clear();
-    native_->hide();
+    platformWindow_->hide();
     later([this] { delete this; });
 }
 
@@ -118,13 +118,13 @@ void Form::Unload()
 void Form::SetFocus()
 {
     if (window_)
-        window_->native().focus();
+        window_->platformWindow().focus();
 }
 
 void Form::Announce(const std::string& text)
 {
     if (window_)
-        window_->native().announce(text);
+        window_->platformWindow().announce(text);
 }
 
 } // namespace tk

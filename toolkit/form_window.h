@@ -23,11 +23,11 @@ public:
     void toBack(Drawn& element);
     const std::vector<Drawn*>& stack() const { return stack_; }
 
-    void update(const Bounds& area) { native_->invalidate(area); }
+    void update(const Bounds& area) { platformWindow_->invalidate(area); }
     // Input reaches the form only while it is loaded here and the program has not ended.
     bool takesInput() const;
-    void show() { native_->show(); }
-    platform::Window& native() const { return *native_; }
+    void show() { platformWindow_->show(); }
+    platform::Window& platformWindow() const { return *platformWindow_; }
 
     // Hides the window now and deletes it once control is back in the event loop, since an
     // unload can come from inside one of this window's own events.
@@ -42,7 +42,7 @@ private:
 
     Form* form_;
     std::vector<Drawn*> stack_;
-    std::unique_ptr<platform::Window> native_;
+    std::unique_ptr<platform::Window> platformWindow_;
 };
 
 } // namespace tk::detail

@@ -18,7 +18,7 @@ void checkInterval(int milliseconds)
 } // namespace
 
 Timer::Timer(detail::FormWindow& window, const Design& design)
-    : window_(window), now_(design), native_(platform::makeTimer([this] { tick(); }))
+    : window_(window), now_(design), platformTimer_(platform::makeTimer([this] { tick(); }))
 {
     checkInterval(design.Interval);
     restart();
@@ -27,8 +27,8 @@ Timer::Timer(detail::FormWindow& window, const Design& design)
 Timer::~Timer()
 {
     // Stopped now, freed once control is back in the event loop: a tick may unload the form.
-    native_->stop();
-    detail::later([native = std::shared_ptr<platform::Timer>(std::move(native_))]() mutable { native.reset(); });
+    platformTimer_->stop();
+    detail::later([timer = std::shared_ptr<platform::Timer>(std::move(platformTimer_))]() mutable { timer.reset(); });
 }
 
 void Timer::Enabled(bool enabled)
@@ -49,9 +49,9 @@ void Timer::Interval(int milliseconds)
 void Timer::restart()
 {
     if (now_.Enabled && now_.Interval > 0)
-        native_->start(now_.Interval);
+        platformTimer_->start(now_.Interval);
     else
-        native_->stop();
+        platformTimer_->stop();
 }
 
 void Timer::tick()

@@ -43,7 +43,7 @@ private:
     detail::FormWindow& window_;
     Design now_;
     std::function<void()> handler_;
-    std::unique_ptr<platform::Timer> native_;
+    std::unique_ptr<platform::Timer> platformTimer_;
 };
 
 } // namespace tk

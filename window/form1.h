@@ -37,16 +37,16 @@ public:
     void checkend();
     // A move, by press or key: the cell is claimed for the player to move, unless it is taken.
     void claim(int cell);
-    void placecursor(int cell);
-    void showmarks(bool shown);
+    void placeCursor(int cell);
+    void showMarks(bool shown);
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
-    static tk::Keys boardkeys();
+    static tk::Keys boardKeys();
 
-    int cursorcell = 0;
-    bool marksshown = tk::PrefersMoreContrast(); // kept across games, until the program ends
+    int cursorCell = 0;
+    bool marksShown = tk::PrefersMoreContrast(); // kept across games, until the program ends
 
     // The board exists once a player count has been chosen in this window.
-    bool boardready() const { return Ball.Count() == 64; }
+    bool boardReady() const { return Ball.Count() == 64; }
 };
 
-inline constexpr const char* gametitle = "Korvelle";
+inline constexpr const char* gameTitle = "Korvelle";

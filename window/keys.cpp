@@ -10,58 +10,58 @@
 
 namespace {
 // Chords with these are the desktop's or the browser's, not the game's.
-constexpr std::int16_t foreignchord = tk::vbCtrlMask | tk::vbAltMask | tk::vbMetaMask;
+constexpr std::int16_t foreignChord = tk::vbCtrlMask | tk::vbAltMask | tk::vbMetaMask;
 
-constexpr std::pair<std::int16_t, board::Step> stepkeys[] = {
+constexpr std::pair<std::int16_t, board::Step> stepKeys[] = {
     {tk::vbKeyLeft, board::Step::left}, {tk::vbKeyRight, board::Step::right},
     {tk::vbKeyUp, board::Step::rear},   {tk::vbKeyDown, board::Step::front},
     {tk::vbKeyPageUp, board::Step::up}, {tk::vbKeyPageDown, board::Step::down},
 };
-constexpr std::int16_t claimkeys[] = {tk::vbKeyReturn, tk::vbKeySpace};
-constexpr std::u32string_view markkeys = U"mM"; // show or hide the marks
+constexpr std::int16_t claimKeys[] = {tk::vbKeyReturn, tk::vbKeySpace};
+constexpr std::u32string_view markKeys = U"mM"; // show or hide the marks
 
-std::optional<board::Step> stepfor(std::int16_t key)
+std::optional<board::Step> stepFor(std::int16_t key)
 {
-    for (const auto& [code, step] : stepkeys)
+    for (const auto& [code, step] : stepKeys)
         if (code == key)
             return step;
     return std::nullopt;
 }
 } // namespace
 
-tk::Keys Form1::boardkeys()
+tk::Keys Form1::boardKeys()
 {
-    tk::Keys keys{{std::begin(claimkeys), std::end(claimkeys)}, std::u32string(markkeys)};
-    for (const auto& [code, step] : stepkeys)
+    tk::Keys keys{{std::begin(claimKeys), std::end(claimKeys)}, std::u32string(markKeys)};
+    for (const auto& [code, step] : stepKeys)
         keys.codes.push_back(code);
     return keys;
 }
 
 void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
 {
-    if (!boardready() || (Shift & foreignchord))
+    if (!boardReady() || (Shift & foreignChord))
         return; // before the board exists, keys work the buttons
-    const bool claimkey = std::find(std::begin(claimkeys), std::end(claimkeys), KeyCode) != std::end(claimkeys);
-    const std::optional<board::Step> step = stepfor(KeyCode);
-    if (!(claimkey && !Repeat) && !step)
+    const bool claimKey = std::find(std::begin(claimKeys), std::end(claimKeys), KeyCode) != std::end(claimKeys);
+    const std::optional<board::Step> step = stepFor(KeyCode);
+    if (!(claimKey && !Repeat) && !step)
         return; // a held Enter must not run on into the question a last claim asks
     if (!Cursor().Visible()) {
         // The first key only shows where the cursor is.
         Cursor().Visible(true);
         CursorHalo().Visible(true);
     } else if (step) {
-        placecursor(board::stepped(cursorcell, *step));
+        placeCursor(board::stepped(cursorCell, *step));
     } else {
-        claim(cursorcell);
+        claim(cursorCell);
         return;
     }
-    Announce(rules::cellstate(Ball, cursorcell)); // at an edge too: where it stays
+    Announce(rules::cellState(Ball, cursorCell)); // at an edge too: where it stays
 }
 
-void Form1::placecursor(int cell)
+void Form1::placeCursor(int cell)
 {
-    cursorcell = cell;
-    const board::Point ball = board::ballbox(board::levelof(cell), board::rowof(cell), board::colof(cell));
+    cursorCell = cell;
+    const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
     const float size = Ball(cell).Width();
     const auto centre = [&](tk::Shape& ring) {
         ring.Left(ball.x - (ring.Width() - size) / 2);
@@ -73,14 +73,14 @@ void Form1::placecursor(int cell)
 
 void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
 {
-    if (boardready() && !(Shift & foreignchord) && markkeys.find(Character) != markkeys.npos)
-        showmarks(!marksshown);
+    if (boardReady() && !(Shift & foreignChord) && markKeys.find(Character) != markKeys.npos)
+        showMarks(!marksShown);
 }
 
-void Form1::showmarks(bool shown)
+void Form1::showMarks(bool shown)
 {
-    marksshown = shown;
+    marksShown = shown;
     for (int cell = 0; cell < board::cells; ++cell)
-        if (const std::optional<int> owner = rules::ownerof(Ball, cell))
+        if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
             Ball(cell).Caption(shown ? std::string(rules::players[*owner].initial) : std::string());
 }

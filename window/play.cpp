@@ -9,7 +9,7 @@
 void Form1::Form_MouseDown(std::int16_t, std::int16_t, float X, float Y)
 {
     // Any button with any modifiers makes the same move.
-    if (!boardready())
+    if (!boardReady())
         return; // before a player count is chosen there is nothing to claim
     // The mouse's player does not see the keyboard's cursor; it stays where it was.
     Cursor().Visible(false);
@@ -23,28 +23,28 @@ void Form1::claim(int cell)
     const int mover = turn;
     if (!rules::claimcell(Ball, *this, cell))
         return;
-    if (marksshown)
+    if (marksShown)
         Ball(cell).Caption(std::string(rules::players[mover].initial));
-    Announce(rules::claimtext(mover, cell));
-    Turn().BackColor(rules::playercolor(turn));
-    Turn().Caption(std::string(rules::players[turn].turntext));
+    Announce(rules::claimText(mover, cell));
+    Turn().BackColor(rules::playerColor(turn));
+    Turn().Caption(std::string(rules::players[turn].turnText));
     combos();
     // Nothing more: a finished game may have reloaded this window inside combos.
 }
 
 void Form1::combos()
 {
-    score = rules::countlines(Ball);
+    score = rules::countLines(Ball);
     for (int slot = 0; slot <= 3; ++slot)
-        PlayerScore(slot).Caption(rules::scorecaption(slot, score[slot]));
+        PlayerScore(slot).Caption(rules::scoreCaption(slot, score[slot]));
     checkend();
 }
 
 void Form1::checkend()
 {
-    if (rules::claimedcells(Ball) != 64)
+    if (rules::claimedCells(Ball) != 64)
         return;
-    if (tk::MsgBox(rules::endprompt(score), tk::vbYesNo, gametitle) == tk::vbYes) {
+    if (tk::MsgBox(rules::endPrompt(score), tk::vbYesNo, gameTitle) == tk::vbYes) {
         Unload();
         Show();
     } else {

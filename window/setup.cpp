@@ -14,7 +14,7 @@ void Form1::Form_Load()
         Players(i).Top(200);
         Players(i).Left(100 * i - 150);
         Players(i).Caption(std::to_string(i) + " Players?");
-        Players(i).BackColor(rules::playercolor(i - 1)); // the last player who joins
+        Players(i).BackColor(rules::playerColor(i - 1)); // the last player who joins
     }
 }
 
@@ -27,7 +27,7 @@ void Form1::Players_Click(int Index)
     loadlines();
     loadscore();
     Turn().Visible(true);
-    placecursor(0); // each game's cursor starts, hidden, on the first cell
+    placeCursor(0); // each game's cursor starts, hidden, on the first cell
     Cursor().ZOrder(0);
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
@@ -38,10 +38,10 @@ void Form1::loadballs()
     for (int c = 0; c <= 3; ++c)
         for (int r = 0; r <= 3; ++r)
             for (int L = 0; L <= 3; ++L) {
-                const int i = board::cellindex(L, r, c);
+                const int i = board::cellIndex(L, r, c);
                 if (i > 0)
                     Ball.Load(i);
-                const board::Point box = board::ballbox(L, r, c);
+                const board::Point box = board::ballBox(L, r, c);
                 Ball(i).Left(box.x);
                 Ball(i).Top(box.y);
                 Ball(i).Visible(false);
@@ -66,12 +66,12 @@ void Form1::loadlines()
             const int i = k + 5 * L;
             if (i > 0)
                 Vert.Load(i);
-            place(Vert(i), board::vertline(L, k));
+            place(Vert(i), board::vertLine(L, k));
             Vert(i).Visible(true);
             Vert(i).ZOrder(1);
             if (i > 0)
                 Horiz.Load(i);
-            place(Horiz(i), board::horizline(L, k));
+            place(Horiz(i), board::horizLine(L, k));
             Horiz(i).Visible(true);
             Horiz(i).ZOrder(1);
         }
@@ -80,7 +80,7 @@ void Form1::loadlines()
             const int i = 2 * a + b;
             if (i > 0)
                 Depth.Load(i);
-            place(Depth(i), board::depthline(a, b));
+            place(Depth(i), board::depthLine(a, b));
             Depth(i).Visible(true);
             if (a == 0)
                 Depth(i).ZOrder(0); // the front edges are drawn over the balls
@@ -96,7 +96,7 @@ void Form1::loadscore()
         PlayerScore(i).Left(176);
         if (numplayers > i)
             PlayerScore(i).Visible(true);
-        PlayerScore(i).BackColor(rules::playercolor(i));
-        PlayerScore(i).Caption(rules::scorecaption(i, 0));
+        PlayerScore(i).BackColor(rules::playerColor(i));
+        PlayerScore(i).Caption(rules::scoreCaption(i, 0));
     }
 }

@@ -184,7 +184,7 @@ struct Session {
 
     void click(int players)
     {
-        if (!form.Loaded() || form.boardready() || !form.Players(players).Visible())
+        if (!form.Loaded() || form.boardReady() || !form.Players(players).Visible())
             return; // only buttons that are shown can be clicked
         deliver::click(form.Players(players));
         model = Model();
@@ -197,7 +197,7 @@ struct Session {
             return;
         expect(form.Loaded(), "the window is gone");
         if (!model.players) {
-            expect(!form.boardready() && form.Ball.Count() == 1, "a board before any choice");
+            expect(!form.boardReady() && form.Ball.Count() == 1, "a board before any choice");
             expect(form.turn == 0, "turn before a game");
             for (int i = 2; i <= 4; ++i)
                 expect(form.Players(i).Visible(), "a player-count button is hidden");
@@ -206,7 +206,7 @@ struct Session {
         expect(form.numplayers == model.players, "numplayers");
         expect(form.Cursor().Visible() == model.cursorShown && form.CursorHalo().Visible() == model.cursorShown,
                "the cursor's showing");
-        const board::Point ringed = board::ballbox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
+        const board::Point ringed = board::ballBox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
         expectThat(form.Cursor().Left() == ringed.x - 3.5f && form.Cursor().Top() == ringed.y - 3.5f,
                    [&] { return "the cursor is not at cell " + std::to_string(model.cursor); });
         expect(form.turn >= 0 && form.turn < model.players, "turn out of range");
@@ -270,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             switch (op % 7) {
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
-                const board::Point middle = board::cellmiddle(cell);
+                const board::Point middle = board::cellMiddle(cell);
                 session.press(float(middle.x), float(middle.y), button, keys);
                 break;
             }

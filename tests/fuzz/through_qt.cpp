@@ -1,6 +1,6 @@
 // Play sessions through Qt's offscreen platform: real mouse events to a real window.
 #include "tests/fuzz/deliver.h"
-#include "toolkit/qt/native.h"
+#include "toolkit/qt/test_hooks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,10 +35,10 @@ void press(const Form1& form, float x, float y, std::int16_t button, std::int16_
                                      : button == tk::vbMiddleButton ? Qt::MiddleButton
                                                                     : Qt::BackButton;
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), qtButton, qtButton, modifiers(shift));
-    QApplication::sendEvent(tk::native(form), &event);
+    QApplication::sendEvent(tk::qtWidget(form), &event);
 }
 
-void click(const tk::CommandButton& button) { static_cast<QAbstractButton*>(tk::native(button))->click(); }
+void click(const tk::CommandButton& button) { static_cast<QAbstractButton*>(tk::qtWidget(button))->click(); }
 
 void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
 {
@@ -52,7 +52,7 @@ void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
                                                   : Qt::Key_Down;
     const QString text = code == tk::vbKeyReturn ? "\r" : code == tk::vbKeySpace ? " " : "";
     QKeyEvent event(QEvent::KeyPress, qtKey, modifiers(shift), text, repeat);
-    QApplication::sendEvent(tk::native(form), &event);
+    QApplication::sendEvent(tk::qtWidget(form), &event);
 }
 
 void type(const Form1& form, char32_t character, std::int16_t shift)
@@ -60,7 +60,7 @@ void type(const Form1& form, char32_t character, std::int16_t shift)
     const QString text = QString::fromUcs4(&character, 1);
     QKeyEvent event(QEvent::KeyPress, character == U'm' || character == U'M' ? Qt::Key_M : Qt::Key_unknown,
                     modifiers(shift), text);
-    QApplication::sendEvent(tk::native(form), &event);
+    QApplication::sendEvent(tk::qtWidget(form), &event);
 }
 
 void returnToTheEventLoop()

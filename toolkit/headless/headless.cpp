@@ -135,7 +135,7 @@ Window::~Window()
             text->window = nullptr;
 }
 
-Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::native(form)); }
+Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::platformWindow(form)); }
 
 } // namespace
 

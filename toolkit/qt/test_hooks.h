@@ -6,6 +6,6 @@ namespace tk {
 class Form;
 class TextControl;
 
-QWidget* native(const Form& form); // null while the form is not loaded
-QWidget* native(const TextControl& control);
+QWidget* qtWidget(const Form& form); // null while the form is not loaded
+QWidget* qtWidget(const TextControl& control);
 } // namespace tk
