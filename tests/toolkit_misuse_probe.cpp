@@ -1,4 +1,5 @@
 // Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "toolkit/menu.h"
 #include "toolkit/program_name.h"
 #include "toolkit/timer.h"
 #include "window/form1.h"
@@ -20,6 +21,14 @@ int main(int argc, char** argv)
         } clocked;
         clocked.Show();
         clocked.Tick().Interval(-1);
+    }
+    if (misuse == "orphan menu" || misuse == "shortcut") {
+        struct Menued final : tk::Form {
+            explicit Menued(tk::MenuDesign design) : tk::Form({"Menued", 50, 50}), Item(*this, "Item", design) {}
+            tk::Sole<tk::Menu> Item;
+        } menued(misuse == "shortcut" ? tk::MenuDesign{.Caption = "&Quit", .Shortcut = {tk::vbCtrlMask, '!'}}
+                                      : tk::MenuDesign{.Caption = "&Undo", .Level = 1});
+        menued.Show();
     }
     Form1 form;
     if (misuse == "unloaded")

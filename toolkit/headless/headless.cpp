@@ -1,4 +1,5 @@
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/menus.h"
 #include "toolkit/access.h"
 #include "toolkit/application.h"
 
@@ -133,6 +134,7 @@ Window::~Window()
     for (Text* text : texts)
         if (text->window == this)
             text->window = nullptr;
+    orphanMenus(*this);
 }
 
 Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::platformWindow(form)); }

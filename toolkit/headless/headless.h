@@ -11,6 +11,7 @@
 
 namespace tk {
 class Form;
+class Menu;
 class TextControl;
 } // namespace tk
 
@@ -75,6 +76,18 @@ void paintAll(const Form& form, double scale = 1);
 void click(const TextControl& button);
 // A text control's number in the record.
 int textNumber(const TextControl& control);
+
+// A menu item as it stands now; parent is its menu's place in the list, -1 on the menu bar.
+struct MenuState {
+    platform::MenuSpec spec; // as made
+    int parent = -1;
+    std::string caption;
+    bool checked = false, enabled = true;
+};
+// A form's menu items in the order made.
+std::vector<MenuState> menus(const Form& form);
+// A menu item clicked; nothing happens for a disabled one or one in a disabled menu.
+void click(const Menu& menu);
 
 // The event loop's turn: runs what was posted to it.
 void runPosted();
