@@ -7,6 +7,10 @@
 #   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
 # - The core, and rules/, board/, window/, computer/ and the program's start, include no
 #   platform; computer/ includes only rules/lines.h, its own folder and the standard library.
+# - The page beside the program (site/) draws its first frame on the headless platform, the
+#   one platform it includes.
+# - Emscripten's headers only in toolkit/web/; Form1 is named only in window/, the program's
+#   start and site/.
 # Tests and the benchmarks' bare yardstick windows are platform code by purpose.
 # KORVELLE_BOUNDARIES_ROOT names another tree to check (tests/boundaries_test.sh).
 if(NOT KORVELLE_BOUNDARIES_ROOT)
@@ -16,6 +20,7 @@ set(root ${KORVELLE_BOUNDARIES_ROOT})
 
 set(include "^[ \t]*#[ \t]*include[ \t]*")
 set(qt_include "${include}[<\"](Q[A-Za-z]*|Qt[A-Za-z]*/[A-Za-z]*)[>\"]")
+set(emscripten_include "${include}[<\"]emscripten(\\.h|/[^>\"]*)[>\"]")
 set(windows_include "${include}[<\"](windows|win[a-z]+|gdiplus|commctrl|shellapi|shobjidl|objbase)\\.h[>\"]")
 set(project_include "${include}[<\"]((toolkit|rules|board|window|computer)/[^>\"]*)[>\"]")
 set(platform_folder "^toolkit/(qt|win32|web|headless)/")
@@ -23,11 +28,17 @@ set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolki
 
 file(GLOB_RECURSE program_sources RELATIVE ${root} CONFIGURE_DEPENDS
      ${root}/main.cpp ${root}/board/*.[ch]* ${root}/rules/*.[ch]* ${root}/window/*.[ch]*
-     ${root}/computer/*.[ch]* ${root}/toolkit/*.[ch]*)
+     ${root}/computer/*.[ch]* ${root}/toolkit/*.[ch]* ${root}/site/*.[ch]*)
 set(misplaced "")
 foreach(source IN LISTS program_sources)
   if(source MATCHES "\\.cmake$")
     continue()
+  endif()
+  if(NOT source MATCHES "^(window/|main\\.cpp$|site/)")
+    file(STRINGS ${root}/${source} naming REGEX "(^|[^A-Za-z0-9_])Form1([^A-Za-z0-9_]|$)")
+    foreach(line IN LISTS naming)
+      list(APPEND misplaced "${source}: ${line} (Form1 is named only in window/, main.cpp and site/)")
+    endforeach()
   endif()
   file(STRINGS ${root}/${source} lines REGEX "${include}")
   string(REGEX MATCH "^[a-z0-9_]+/([a-z0-9_]+/)?" folder "${source}")
@@ -38,15 +49,15 @@ foreach(source IN LISTS program_sources)
     if(line MATCHES "${windows_include}" AND NOT source MATCHES "^toolkit/win32/")
       list(APPEND misplaced "${source}: ${line} (Windows belongs in toolkit/win32/)")
     endif()
+    if(line MATCHES "${emscripten_include}" AND NOT source MATCHES "^toolkit/web/")
+      list(APPEND misplaced "${source}: ${line} (Emscripten belongs in toolkit/web/)")
+    endif()
     set(target "")
     if(line MATCHES "${project_include}")
       set(target ${CMAKE_MATCH_1})
     endif()
 
-    if(source STREQUAL "toolkit/web/first_frame.cpp")
-      # The page's build-time writer: a program over the headless toolkit, not the platform. To
-      # move out of toolkit/web/.
-    elseif(source MATCHES "${platform_folder}")
+    if(source MATCHES "${platform_folder}")
       set(allowed ${platform_interface})
       if(source MATCHES "^toolkit/headless/" OR source MATCHES "^toolkit/[a-z0-9]+/test_hooks\\.cpp$")
         list(APPEND allowed toolkit/access.h)
@@ -61,6 +72,8 @@ foreach(source IN LISTS program_sources)
       elseif(NOT target AND line MATCHES "${include}(\"|<.*[./])")
         list(APPEND misplaced "${source}: ${line} (computer/ includes only rules/lines.h and the standard library)")
       endif()
+    elseif(source MATCHES "^site/" AND target MATCHES "^toolkit/headless/")
+      # The page's first frame is drawn on the headless platform.
     elseif(target MATCHES "${platform_folder}")
       list(APPEND misplaced "${source}: ${line} (only a platform's own folder includes it)")
     endif()

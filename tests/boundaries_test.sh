@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The include boundaries hold at every configure: a tree with an include planted across one
-# fails to configure, with a line naming the file; the real tree configures.
+# The include boundaries hold at every configure: a tree with an include planted across one, or
+# with Form1 named outside the game's window, its start and its page, fails to configure, with
+# a line naming the file; the real tree configures.
 # Usage: tests/boundaries_test.sh CMAKE SOURCE_DIR
 set -euo pipefail
 cmake=$1 source=$2
@@ -37,12 +38,18 @@ planted=(
     'computer/planted.cpp' '#include "toolkit/plain.h"'
     'computer/planted.cpp' '#include "rules/game.h"'
     'computer/planted.cpp' '#include <emscripten.h>'
+    'rules/planted.cpp' '#include <emscripten.h>'
+    'toolkit/planted.cpp' '#include <emscripten/html5.h>'
+    'site/planted.cpp' '#include <emscripten.h>'
+    'site/planted.cpp' '#include "toolkit/qt/window.h"'
+    'toolkit/headless/planted.cpp' 'void snapshot(const Form1& form) {}'
+    'computer/planted.cpp' '// the moves a Form1 offers'
 )
 for ((i = 0; i < ${#planted[@]}; i += 2)); do
     file=${planted[i]} line=${planted[i + 1]}
     rm -rf "$work/tree"
     mkdir "$work/tree"
-    for part in main.cpp board rules window computer toolkit; do
+    for part in main.cpp board rules window computer toolkit site; do
         [ ! -e "$source/$part" ] || cp -r "$source/$part" "$work/tree/"
     done
     mkdir -p "$(dirname "$work/tree/$file")"

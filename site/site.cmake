@@ -39,7 +39,7 @@ file(READ ${FRAME}.css frame)
 set(STYLE "${page}${frame}")
 string(SHA256 style_digest "${STYLE}")
 base64_of_hex(${style_digest} STYLE_HASH)
-include(${HERE}/../../cmake/how-to-play.cmake)
+include(${HERE}/../cmake/how-to-play.cmake)
 how_to_play(html HOW_TO_PLAY)
 configure_file(${HERE}/index.html.in ${SITE}/index.html @ONLY)
 

@@ -1,22 +1,13 @@
-// Writes the game's first frame for the page to show before the program has loaded: the board
-// as SVG and the visible labels and buttons as HTML, with their places as CSS. It runs at build
-// time, under Node, on the headless toolkit: the picture is the program's own first paint.
-// Usage: first_frame HTML_FILE CSS_FILE
-#include "toolkit/application.h"
+#include "toolkit/headless/snapshot.h"
 #include "toolkit/headless/headless.h"
-#include "window/form1.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-namespace {
+namespace tk::headless {
 
-using tk::headless::PaintCall;
-namespace platform = tk::platform;
+namespace {
 
 std::string css(tk::Color c)
 {
@@ -67,22 +58,12 @@ std::string svgOf(const PaintCall& call)
 
 } // namespace
 
-int main(int argc, char** argv)
+std::optional<Snapshot> snapshot(const Form& form)
 {
-    if (argc != 3) {
-        std::cerr << "usage: first_frame HTML_FILE CSS_FILE\n";
-        return 2;
-    }
-    tk::Application toolkit(argc, argv);
-    const auto form = std::make_unique<Form1>();
-    form->Show();
-    tk::headless::runPosted();
-    tk::headless::paintAll(*form);
-    const auto window = tk::headless::windowState(*form);
-    if (!window) {
-        std::cerr << "first_frame: the game showed no window\n";
-        return 1;
-    }
+    paintAll(form);
+    const auto window = windowState(form);
+    if (!window)
+        return std::nullopt;
     const int width = window->spec.width, height = window->spec.height;
     const std::string size = std::to_string(width) + " / " + std::to_string(height);
 
@@ -98,12 +79,12 @@ int main(int argc, char** argv)
     html << R"(<div class="korvelle-place korvelle-early"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";
-    for (const PaintCall& call : tk::headless::record().painted)
+    for (const PaintCall& call : record().painted)
         html << svgOf(call);
     html << "</svg>";
 
     int shownCount = 0;
-    for (const tk::headless::TextState& text : window->texts) {
+    for (const TextState& text : window->texts) {
         if (!text.shown)
             continue;
         const std::string name = "korvelle-early-" + std::to_string(++shownCount);
@@ -123,7 +104,7 @@ int main(int argc, char** argv)
     }
     html << "</div></div>";
 
-    std::ofstream(argv[1]) << html.str();
-    std::ofstream(argv[2]) << style.str();
-    return 0;
+    return Snapshot{html.str(), style.str()};
 }
+
+} // namespace tk::headless

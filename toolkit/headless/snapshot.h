@@ -1,0 +1,20 @@
+#pragma once
+// A loaded form's picture as the web platform's page would show it before its program runs:
+// the painted calls as SVG and the visible labels and buttons as HTML, with their places as CSS.
+#include <optional>
+#include <string>
+
+namespace tk {
+class Form;
+} // namespace tk
+
+namespace tk::headless {
+
+struct Snapshot {
+    std::string html, css;
+};
+
+// Paints the form at scale 1; nothing while it is not loaded.
+std::optional<Snapshot> snapshot(const Form& form);
+
+} // namespace tk::headless
