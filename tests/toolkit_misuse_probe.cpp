@@ -1,5 +1,7 @@
 // Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "toolkit/menu.h"
 #include "toolkit/program_name.h"
+#include "toolkit/timer.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -12,6 +14,22 @@ int main(int argc, char** argv)
     tk::NameProgram("korvelle", "Korvelle");
     QApplication app(argc, argv);
     const std::string_view misuse = argc > 1 ? argv[1] : "";
+    if (misuse == "interval") {
+        struct Clocked final : tk::Form {
+            Clocked() : tk::Form({"Clocked", 50, 50}) {}
+            tk::Sole<tk::Timer> Tick{*this, "Tick", {.Interval = 100}};
+        } clocked;
+        clocked.Show();
+        clocked.Tick().Interval(-1);
+    }
+    if (misuse == "orphan menu" || misuse == "shortcut") {
+        struct Menued final : tk::Form {
+            explicit Menued(tk::MenuDesign design) : tk::Form({"Menued", 50, 50}), Item(*this, "Item", design) {}
+            tk::Sole<tk::Menu> Item;
+        } menued(misuse == "shortcut" ? tk::MenuDesign{.Caption = "&Quit", .Shortcut = {tk::vbCtrlMask, '!'}}
+                                      : tk::MenuDesign{.Caption = "&Undo", .Level = 1});
+        menued.Show();
+    }
     Form1 form;
     if (misuse == "unloaded")
         form.Players.Load(3);

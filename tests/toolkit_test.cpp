@@ -2,10 +2,14 @@
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/test_hooks.h"
+#include "toolkit/menu.h"
+#include "toolkit/timer.h"
 
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +21,7 @@ using tk::RGB;
 
 namespace {
 
-struct SampleForm final : tk::Form {
+struct SampleForm : tk::Form {
     SampleForm() : tk::Form({.Caption = "Sample", .ClientWidth = 200, .ClientHeight = 120}) {}
     tk::ControlArray<tk::Shape> Dot{*this, "Dot", 0,
                                     {.Left = 10, .Top = 20, .Width = 25, .Height = 25,
@@ -33,6 +37,16 @@ struct SampleForm final : tk::Form {
                                              {.Left = 80, .Top = 6, .Width = 81, .Height = 33,
                                               .BackColor = RGB(7, 8, 9), .Caption = "go",
                                               .Visible = true}};
+};
+
+// The same design under a menu bar.
+struct MenuedForm final : SampleForm {
+    tk::Sole<tk::Menu> Game{*this, "Game", {.Caption = "&Game"}};
+    tk::Sole<tk::Menu> NewGame{*this, "NewGame", {.Caption = "&New Game", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}};
+    int newGames = 0;
+    QPointF pressed;
+    void Form_Load() override { NewGame().OnClick([this] { ++newGames; }); }
+    void Form_MouseDown(std::int16_t, std::int16_t, float X, float Y) override { pressed = {X, Y}; }
 };
 
 QImage grab(const tk::Form& form)
@@ -189,6 +203,51 @@ private slots:
         QCOMPARE(form.Dot(0).Visible(), true);
     }
 
+    // Qt's event loop delivers the timer's ticks.
+    void aTimerTicksFromTheEventLoop()
+    {
+        struct Ticking final : tk::Form {
+            Ticking() : tk::Form({.Caption = "Ticking", .ClientWidth = 50, .ClientHeight = 50}) {}
+            tk::Sole<tk::Timer> Tick{*this, "Tick", {.Interval = 10}};
+            int ticks = 0;
+            void Form_Load() override { Tick().OnTimer([this] { ++ticks; }); }
+        } form;
+        form.Show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.ticks >= 3, 20000);
+    }
+
+    // The window grows by its menu bar; the client area keeps its size, its pixels and the
+    // places of its presses. The bar's items and their shortcuts reach their clicks.
+    void aMenuBarSitsAboveTheClientArea()
+    {
+        SampleForm plain;
+        plain.Show();
+        MenuedForm menued;
+        menued.Show();
+        QWidget* window = tk::qtWidget(menued);
+        const auto* bar = window->findChild<QMenuBar*>();
+        QVERIFY(bar && bar->height() > 0);
+        QCOMPARE(window->size(), QSize(200, 120 + bar->height()));
+        QCOMPARE(bar->geometry(), QRect(0, 0, 200, bar->height()));
+        QCOMPARE(grab(menued).copy(0, bar->height(), 200, 120), grab(plain));
+
+        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions()[0]->text(), QString("&Game"));
+        const auto* menu = window->findChild<QMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions()[0]->text(), QString("&New Game"));
+        QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(50, 60 + bar->height()));
+        QCOMPARE(menued.pressed, QPointF(50, 60));
+        menu->actions()[0]->trigger();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(menued.newGames, 2);
+    }
+
     void misuseEndsTheProgramWithOneLine_data()
     {
         QTest::addColumn<QString>("misuse");
@@ -201,6 +260,10 @@ private slots:
                                                   "while its form is not loaded\n";
         QTest::newRow("sole control of an unloaded form")
             << "sole" << "korvelle: control Turn does not exist while its form is not loaded\n";
+        QTest::newRow("menu item with no menu above")
+            << "orphan menu" << "korvelle: menu &Undo at level 1 has no menu at level 0 above it\n";
+        QTest::newRow("shortcut of no key") << "shortcut" << "korvelle: menu &Quit has a shortcut of no key\n";
+        QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
     }
     void misuseEndsTheProgramWithOneLine()
     {

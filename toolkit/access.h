@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/form_window.h"
+#include "toolkit/menu.h"
 
 namespace tk::detail {
 
@@ -11,6 +12,7 @@ struct Access {
     static platform::Text& text(const TextControl& control) { return *control.platformText_; }
     static FormWindow& window(const TextControl& control) { return control.window_; }
     static FormWindow* window(const Form& form) { return form.window_; }
+    static platform::MenuItem& menuItem(const Menu& menu) { return *menu.platformItem_; }
     // The platform's window of a loaded form, or null.
     static platform::Window* platformWindow(const Form& form)
     {

@@ -122,6 +122,7 @@ public:
 private:
     void build(detail::FormWindow& window) override { control_ = std::make_unique<T>(window, design_); }
     void drop() override { control_.reset(); }
+    bool isMenu() const override { return std::is_same_v<T, Menu>; }
 
     std::string name_;
     typename T::Design design_;

@@ -15,10 +15,10 @@ bool intersects(const Bounds& a, const Bounds& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys)
+FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar)
     : form_(&form),
       platformWindow_(platform::makeWindow(
-          {design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys}, *this))
+          {design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys, menuBar}, *this))
 {
 }
 
@@ -98,7 +98,8 @@ Form::~Form()
 void Form::Show()
 {
     if (!window_) {
-        window_ = new detail::FormWindow(*this, design_, keys_);
+        const bool menuBar = std::any_of(controls_.begin(), controls_.end(), [](auto* c) { return c->isMenu(); });
+        window_ = new detail::FormWindow(*this, design_, keys_, menuBar);
         for (detail::Designed* control : controls_)
             control->build(*window_);
         Form_Load();

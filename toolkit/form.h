@@ -8,6 +8,8 @@
 
 namespace tk {
 
+class Menu;
+
 namespace detail {
 class FormWindow;
 struct Access;
@@ -18,6 +20,7 @@ public:
     virtual ~Designed() = default;
     virtual void build(FormWindow& window) = 0;
     virtual void drop() = 0;
+    virtual bool isMenu() const { return false; }
 };
 } // namespace detail
 

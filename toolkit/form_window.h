@@ -14,7 +14,7 @@ bool intersects(const Bounds& a, const Bounds& b);
 
 class FormWindow final : platform::WindowEvents {
 public:
-    FormWindow(Form& form, const FormDesign& design, const Keys& keys);
+    FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar);
 
     // The stacking list, drawn first to last: a new element enters at the back.
     void enter(Drawn& element);
@@ -22,6 +22,8 @@ public:
     void toFront(Drawn& element);
     void toBack(Drawn& element);
     const std::vector<Drawn*>& stack() const { return stack_; }
+    // The menu items, in the order of the design.
+    std::vector<Menu*>& menus() { return menus_; }
 
     void update(const Bounds& area) { platformWindow_->invalidate(area); }
     // Input reaches the form only while it is loaded here and the program has not ended.
@@ -42,6 +44,7 @@ private:
 
     Form* form_;
     std::vector<Drawn*> stack_;
+    std::vector<Menu*> menus_;
     std::unique_ptr<platform::Window> platformWindow_;
 };
 

@@ -18,6 +18,7 @@ public:
     // Around a question: tasks asked for before it wait until it is answered.
     void enterModal() { ++nesting_; }
     void leaveModal();
+    bool modal() const { return nesting_ > 0; }
 
 private:
     struct Task {

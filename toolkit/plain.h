@@ -22,7 +22,19 @@ enum : std::int16_t {
     vbKeyUp = 38,
     vbKeyRight = 39,
     vbKeyDown = 40,
+    vbKeyF1 = 112,
+    vbKeyF12 = 123,
 };
+
+// A menu item's shortcut: a key (a capital letter, a digit, or vbKeyF1 to vbKeyF12) with the
+// modifier keys held (vbCtrlMask and the others). Key 0: none.
+struct Shortcut {
+    std::int16_t shift = 0;
+    std::int16_t key = 0;
+};
+
+// A menu item gives a command, or shows a check mark, or is one of a choice of one.
+enum class MenuKind { command, check, choice };
 
 // Keys a form handles: named ones by their vbKey codes, the others by the characters they type.
 struct Keys {
@@ -47,6 +59,16 @@ struct WindowSpec {
     int width = 0, height = 0;
     Color back = RGB(255, 255, 255);
     Keys keys;
+    bool menuBar = false; // above the client area, which keeps its size
+};
+
+// A menu item as the core has resolved it; "&" marks its access key.
+struct MenuSpec {
+    std::string caption;
+    Shortcut shortcut;
+    MenuKind kind = MenuKind::command;
+    bool checked = false;
+    bool enabled = true;
 };
 
 enum class TextKind { label, button };

@@ -81,6 +81,30 @@ public:
 };
 std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec);
 
+// An item of a window's menu bar (no parent) or of its parent's menu, which then opens from the
+// parent. A click or the item's shortcut reaches its onClick; checked and enabled change only
+// when the core says so.
+class MenuItem {
+public:
+    virtual ~MenuItem() = default; // removes the item, never inside one of its own clicks
+    virtual void caption(const std::string& text) = 0;
+    virtual void checked(bool on) = 0;
+    virtual void enabled(bool on) = 0;
+    virtual void onClick(std::function<void()> handler) = 0;
+};
+std::unique_ptr<MenuItem> makeMenuItem(Window& window, MenuItem* parent, const MenuSpec& spec);
+
+// A repeating timer of the event loop: once started, it calls its tick every interval from the
+// event loop (or a question's loop nested in an event) until it is stopped or destroyed. The
+// tick may stop it; the core never destroys it inside its own tick.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start(int milliseconds) = 0; // counts afresh from now
+    virtual void stop() = 0;
+};
+std::unique_ptr<Timer> makeTimer(std::function<void()> tick);
+
 // Wakes the core: asks the event loop (or a question's loop nested in an event) to call
 // runPosted soon, never from inside post itself. The core keeps what is to run.
 void post();

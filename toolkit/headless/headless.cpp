@@ -1,4 +1,5 @@
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/menus.h"
 #include "toolkit/access.h"
 #include "toolkit/application.h"
 
@@ -106,6 +107,26 @@ private:
     int id_;
 };
 
+class Timer;
+std::vector<Timer*> timers; // every live one, in the order made
+long long clock = 0;
+
+class Timer final : public platform::Timer {
+public:
+    explicit Timer(std::function<void()> tick) : tick(std::move(tick)) { timers.push_back(this); }
+    ~Timer() override { std::erase(timers, this); }
+    void start(int milliseconds) override
+    {
+        interval = milliseconds;
+        due = clock + milliseconds;
+    }
+    void stop() override { interval = 0; }
+
+    std::function<void()> tick;
+    int interval = 0; // 0: stopped
+    long long due = 0;
+};
+
 // A form's window may go before its text controls, which the core drops later: they are no
 // longer its.
 Window::~Window()
@@ -113,6 +134,7 @@ Window::~Window()
     for (Text* text : texts)
         if (text->window == this)
             text->window = nullptr;
+    orphanMenus(*this);
 }
 
 Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::platformWindow(form)); }
@@ -192,6 +214,27 @@ void runPosted()
         platform::runPosted();
 }
 
+void advance(int milliseconds)
+{
+    const long long until = clock + milliseconds;
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* timer : timers)
+            if (timer->interval > 0 && timer->due <= until && (!next || timer->due < next->due))
+                next = timer;
+        if (!next)
+            break;
+        clock = next->due;
+        next->due += next->interval;
+        const std::function<void()> tick = next->tick; // the tick may stop or restart its timer
+        tick();
+        runPosted();
+    }
+    clock = std::max(clock, until); // a tick may have moved it on, inside a question
+}
+
+long long clockNow() { return clock; }
+
 void answerWith(std::function<bool(const std::string&, const std::string&)> next) { answerer = std::move(next); }
 
 int quitStatus() { return status; }
@@ -211,6 +254,8 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 {
     return std::make_unique<headless::Text>(window, spec);
 }
+
+std::unique_ptr<Timer> makeTimer(std::function<void()> tick) { return std::make_unique<headless::Timer>(std::move(tick)); }
 
 void post() { headless::posted = true; }
 

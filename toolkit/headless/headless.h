@@ -11,6 +11,7 @@
 
 namespace tk {
 class Form;
+class Menu;
 class TextControl;
 } // namespace tk
 
@@ -76,8 +77,25 @@ void click(const TextControl& button);
 // A text control's number in the record.
 int textNumber(const TextControl& control);
 
+// A menu item as it stands now; parent is its menu's place in the list, -1 on the menu bar.
+struct MenuState {
+    platform::MenuSpec spec; // as made
+    int parent = -1;
+    std::string caption;
+    bool checked = false, enabled = true;
+};
+// A form's menu items in the order made.
+std::vector<MenuState> menus(const Form& form);
+// A menu item clicked; nothing happens for a disabled one or one in a disabled menu.
+void click(const Menu& menu);
+
 // The event loop's turn: runs what was posted to it.
 void runPosted();
+
+// The clock the timers run on, which stands still until a test moves it on: advance fires every
+// tick that falls due, in time order, each followed by the event loop's turn (runPosted).
+void advance(int milliseconds);
+long long clockNow();
 
 // Who answers questions (empty: No); quit's status, or -1 while the program runs.
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);

@@ -33,7 +33,11 @@ public:
         if (qt && QCoreApplication::instance())
             delete qt.data();
     }
-    void place(int left, int top, int width, int height) override { qt->setGeometry(left, top, width, height); }
+    void place(int left, int top, int width, int height) override
+    {
+        const auto* window = dynamic_cast<const qt::Window*>(qt->parentWidget());
+        qt->setGeometry(left, top + (window ? window->clientTop() : 0), width, height);
+    }
     void visible(bool shown) override { qt->setVisible(shown); }
     void onClick(std::function<void()>) override {}
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,6 +132,15 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
     setFixedSize(spec.width, spec.height);
+    if (spec.menuBar) {
+        // The window grows by its bar, as high as one of its captions needs before it has any.
+        bar_ = new QMenuBar(this);
+        bar_->addAction(QStringLiteral("M"));
+        clientTop_ = bar_->sizeHint().height();
+        bar_->clear();
+        bar_->setGeometry(0, 0, spec.width, clientTop_);
+        setFixedSize(spec.width, spec.height + clientTop_);
+    }
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
@@ -146,14 +156,15 @@ Window::~Window()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
 }
 
-void Window::invalidate(const platform::Bounds& area) { update(toQRect(area)); }
+void Window::invalidate(const platform::Bounds& area) { update(toQRect(area).translated(0, clientTop_)); }
 
 void Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, clientTop_);
     Canvas canvas(painter);
-    const QRect dirty = event->rect();
+    const QRect dirty = event->rect().translated(0, -clientTop_);
     events_.paint(canvas, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
 }
 
@@ -167,7 +178,7 @@ void Window::mousePressEvent(QMouseEvent* event)
     default: break;
     }
     const QPointF at = event->position();
-    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y()));
+    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y() - clientTop_));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

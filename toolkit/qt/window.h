@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QMenuBar;
+
 namespace tk::qt {
 
 inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -27,6 +29,9 @@ public:
     void invalidate(const platform::Bounds& area) override;
     void focus() override { setFocus(Qt::OtherFocusReason); }
     void announce(const std::string& text) override;
+    // The menu bar above the client area, if the window has one, and where the client area starts.
+    QMenuBar* menuBar() const { return bar_; }
+    int clientTop() const { return clientTop_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +43,8 @@ private:
     friend QAccessibleInterface* accessibleWindow(const QString& classname, QObject* object);
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
+    QMenuBar* bar_ = nullptr;
+    int clientTop_ = 0;
 };
 
 } // namespace tk::qt

@@ -14,6 +14,8 @@ Module.korvelle = (() => {
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
+  let asking = 0; // questions open: a call into the program is suspended until each is answered
+  const timers = new Map();
 
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
@@ -248,7 +250,20 @@ Module.korvelle = (() => {
       element.style.setProperty('--dark', css(shade));
     },
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
+    // A tick that falls while a call into the program is suspended is skipped: the program
+    // cannot be entered then.
+    startTimer(id, milliseconds) {
+      clearInterval(timers.get(id));
+      timers.set(id, setInterval(() => {
+        if (!asking) call('korvelle_tick', ['number'], [id]);
+      }, milliseconds));
+    },
+    stopTimer(id) {
+      clearInterval(timers.get(id));
+      timers.delete(id);
+    },
     ask(prompt, title) {
+      ++asking;
       return new Promise((resolve) => {
         const dialog = document.createElement('dialog');
         dialog.className = 'korvelle-question';
@@ -269,6 +284,7 @@ Module.korvelle = (() => {
           document.removeEventListener('keydown', onKey, true);
           dialog.close();
           dialog.remove();
+          --asking;
           resolve(value);
         };
         // Enter answers Yes wherever the focus is, unless it is on No; Escape answers No.
@@ -294,6 +310,8 @@ Module.korvelle = (() => {
       root().replaceChildren(line);
       windows.clear();
       controls.clear();
+      timers.forEach(clearInterval);
+      timers.clear();
     },
   };
 })();

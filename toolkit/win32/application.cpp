@@ -60,6 +60,8 @@ int Application::Run()
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab, Space and Enter among a form's buttons, as in a dialog.
         const HWND top = GetAncestor(message.hwnd, GA_ROOT);
+        if (win32::isForm(top) && TranslateAcceleratorW(top, win32::acceleratorsOf(top), &message))
+            continue; // a menu item's shortcut
         if (win32::isForm(top) && IsDialogMessageW(top, &message))
             continue;
         TranslateMessage(&message);

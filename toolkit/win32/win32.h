@@ -51,6 +51,11 @@ bool isForm(HWND window);
 // The face captions and marks are set in: Windows' own where it is, else one that looks alike.
 const wchar_t* captionFace();
 
+// A menu item's side of a form's WM_COMMAND, from its menu or its shortcut: false for no item's.
+bool clickMenu(UINT command);
+// The shortcuts of a form's menu items, or null.
+HACCEL acceleratorsOf(HWND form);
+
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);
 void clickText(HWND control);

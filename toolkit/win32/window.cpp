@@ -66,13 +66,14 @@ private:
 class Window final : public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
-        : events_(events), width_(spec.width), height_(spec.height), back_(spec.back)
+        : events_(events), width_(spec.width), height_(spec.height), back_(spec.back), menuBar_(spec.menuBar)
     {
         registerClass();
         dpi_ = GetDpiForSystem();
         const SIZE outer = outerSize();
         hwnd_ = CreateWindowExW(0, formClass, widen(spec.title).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                                outer.cx, outer.cy, nullptr, menuBar_ ? CreateMenu() : nullptr,
+                                GetModuleHandleW(nullptr), this);
         if (!hwnd_)
             platform::fatal(platform::misuseFailure, "the form " + spec.title + " could not make its window");
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
@@ -144,7 +145,7 @@ private:
     SIZE outerSize() const
     {
         RECT r{0, 0, toDevice(width_, dpi_), toDevice(height_, dpi_)};
-        AdjustWindowRectExForDpi(&r, formStyle, FALSE, 0, dpi_);
+        AdjustWindowRectExForDpi(&r, formStyle, menuBar_, 0, dpi_);
         return {r.right - r.left, r.bottom - r.top};
     }
 
@@ -215,6 +216,8 @@ private:
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
         case WM_DRAWITEM: drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
         case WM_COMMAND:
+            if (!l && clickMenu(LOWORD(w))) // a menu item's, from its menu or its shortcut
+                return 0;
             if (l && (HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED))
                 clickText(reinterpret_cast<HWND>(l));
             else if (!l && LOWORD(w) == IDOK) // Enter, through the dialog keys: the focused button
@@ -287,6 +290,7 @@ private:
     platform::WindowEvents& events_;
     int width_, height_;
     Color back_;
+    bool menuBar_;
     UINT dpi_ = 96;
     HWND hwnd_ = nullptr;
     HWND spoken_ = nullptr;

@@ -1,0 +1,143 @@
+// Menu items on the headless platform: the bar as designed, clicks, check marks and choices.
+#include "toolkit/control_array.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/form.h"
+#include "toolkit/headless/headless.h"
+#include "toolkit/menu.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using tk::MenuKind;
+using tk::headless::menus;
+
+namespace {
+
+constexpr tk::Shortcut ctrl(char key) { return {tk::vbCtrlMask, key}; }
+
+// A form with a game's menus: commands, check items and a choice of one.
+struct Menued final : tk::Form {
+    Menued() : tk::Form({.Caption = "Menued", .ClientWidth = 384, .ClientHeight = 408}) {}
+    tk::Sole<tk::Menu> Game{*this, "Game", {.Caption = "&Game"}};
+    tk::Sole<tk::Menu> NewGame{*this, "NewGame", {.Caption = "&New Game", .Level = 1, .Shortcut = ctrl('N')}};
+    tk::Sole<tk::Menu> Hint{*this, "Hint", {.Caption = "&Hint", .Level = 1, .Shortcut = {0, 'H'}}};
+    tk::Sole<tk::Menu> Computer{*this, "Computer", {.Caption = "&Computer"}};
+    tk::Sole<tk::Menu> Blue{*this, "Blue", {.Caption = "&Blue", .Level = 1, .Kind = MenuKind::check}};
+    tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Medium{*this, "Medium",
+                              {.Caption = "&Medium", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Help{*this, "Help", {.Caption = "&Help"}};
+    tk::Sole<tk::Menu> HowTo{*this, "HowTo",
+                             {.Caption = "How to &Play", .Level = 1, .Shortcut = {0, tk::vbKeyF1}}};
+
+    std::vector<std::string> clicks; // captions, with the item's Checked after its click
+    void Form_Load() override
+    {
+        for (tk::Sole<tk::Menu>* item : {&NewGame, &Hint, &Blue, &Easy, &Medium, &Hard, &HowTo})
+            (*item)().OnClick([this, item] {
+                clicks.push_back((*item)().Caption() + ((*item)().Checked() ? " on" : ""));
+            });
+    }
+};
+
+std::vector<bool> checkedOf(const Menued& form)
+{
+    std::vector<bool> checked;
+    for (const auto& item : menus(form))
+        checked.push_back(item.checked);
+    return checked;
+}
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window has a menu bar, and its items stand under their menus in the design's order.
+    void theBarIsAsDesigned()
+    {
+        Menued form;
+        form.Show();
+        QVERIFY(tk::headless::windowState(form)->spec.menuBar);
+        QCOMPARE(tk::headless::windowState(form)->spec.height, 408);
+        const std::vector<tk::headless::MenuState> items = menus(form);
+        QCOMPARE(items.size(), std::size_t(10));
+        std::vector<std::string> captions;
+        std::vector<int> parents;
+        for (const auto& item : items) {
+            captions.push_back(item.caption);
+            parents.push_back(item.parent);
+        }
+        QCOMPARE(captions, (std::vector<std::string>{"&Game", "&New Game", "&Hint", "&Computer", "&Blue", "&Easy",
+                                                      "&Medium", "&Hard", "&Help", "How to &Play"}));
+        QCOMPARE(parents, (std::vector<int>{-1, 0, 0, -1, 3, 3, 3, 3, -1, 8}));
+        QCOMPARE(items[1].spec.shortcut.shift, tk::vbCtrlMask);
+        QCOMPARE(items[1].spec.shortcut.key, std::int16_t('N'));
+        QCOMPARE(items[9].spec.shortcut.key, tk::vbKeyF1);
+        QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, false, true, false, false, false}));
+    }
+
+    // A form without menus has no bar.
+    void noMenusNoBar()
+    {
+        tk::Form plain({.Caption = "Plain", .ClientWidth = 10, .ClientHeight = 10});
+        plain.Show();
+        QVERIFY(!tk::headless::windowState(plain)->spec.menuBar);
+    }
+
+    // A check item turns over before its Click; a choice item checks itself alone in its run.
+    void clicksCheckAndChoose()
+    {
+        Menued form;
+        form.Show();
+        tk::headless::click(form.Blue());
+        tk::headless::click(form.Hard());
+        tk::headless::click(form.Hard());
+        tk::headless::click(form.Blue());
+        tk::headless::click(form.NewGame());
+        QCOMPARE(form.clicks,
+                 (std::vector<std::string>{"&Blue on", "&Hard on", "&Hard on", "&Blue", "&New Game"}));
+        QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, false, false, true, false, false}));
+        QVERIFY(form.Hard().Checked() && !form.Medium().Checked() && !form.Blue().Checked());
+        form.Easy().Checked(true); // the program's own change shows, and leaves the others be
+        QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, true, false, true, false, false}));
+    }
+
+    // Disabled items and the items of a disabled menu take no clicks; neither does any item
+    // while a question is open, after its form unloads, or of a form shown anew from the design.
+    void clicksThatDoNothing()
+    {
+        Menued form;
+        form.Show();
+        form.Hint().Enabled(false);
+        tk::headless::click(form.Hint());
+        QVERIFY(!menus(form)[2].enabled);
+        form.Computer().Enabled(false);
+        tk::headless::click(form.Blue());
+        QVERIFY(form.clicks.empty());
+        QVERIFY(!form.Blue().Checked());
+
+        tk::headless::answerWith([&](const std::string&, const std::string&) {
+            tk::headless::click(form.HowTo());
+            return false;
+        });
+        tk::MsgBox("Go on?", tk::vbYesNo, "Menued");
+        tk::headless::answerWith({});
+        QVERIFY(form.clicks.empty());
+
+        form.NewGame().OnClick([&] { form.Unload(); });
+        tk::headless::click(form.NewGame()); // its own click unloads the form
+        tk::headless::runPosted();
+        QVERIFY(menus(form).empty());
+        form.Show();
+        QVERIFY(form.Hint().Enabled() && form.Medium().Checked());
+        QCOMPARE(checkedOf(form)[6], true);
+    }
+};
+
+QTEST_APPLESS_MAIN(MenuTest)
+#include "menu_test.moc"

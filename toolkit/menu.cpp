@@ -1,0 +1,93 @@
+#include "toolkit/menu.h"
+#include "toolkit/fatal.h"
+#include "toolkit/form_window.h"
+#include "toolkit/later_queue.h"
+#include "toolkit/platform.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+bool namesAKey(std::int16_t key)
+{
+    return key == 0 || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key >= vbKeyF1 && key <= vbKeyF12);
+}
+} // namespace
+
+Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), now_(design)
+{
+    std::vector<Menu*>& menus = window_.menus();
+    if (design.Level > 0) {
+        const auto above = std::find_if(menus.rbegin(), menus.rend(), [&](const Menu* m) { return m->now_.Level < design.Level; });
+        if (above == menus.rend() || (*above)->now_.Level != design.Level - 1)
+            detail::misuse("menu " + design.Caption + " at level " + std::to_string(design.Level) +
+                           " has no menu at level " + std::to_string(design.Level - 1) + " above it");
+        parent_ = *above;
+    } else if (design.Level < 0) {
+        detail::misuse("menu " + design.Caption + " has level " + std::to_string(design.Level));
+    }
+    if (!namesAKey(design.Shortcut.key) || (design.Shortcut.key == 0 && design.Shortcut.shift != 0))
+        detail::misuse("menu " + design.Caption + " has a shortcut of no key");
+    platformItem_ = platform::makeMenuItem(window_.platformWindow(), parent_ ? parent_->platformItem_.get() : nullptr,
+                                           {design.Caption, design.Shortcut, design.Kind, design.Checked, design.Enabled});
+    platformItem_->onClick([this] { clicked(); });
+    menus.push_back(this);
+}
+
+Menu::~Menu()
+{
+    std::erase(window_.menus(), this);
+    // Gone once control is back in the event loop: a click may unload the form.
+    detail::later([item = std::shared_ptr<platform::MenuItem>(std::move(platformItem_))]() mutable { item.reset(); });
+}
+
+void Menu::Caption(const std::string& caption)
+{
+    now_.Caption = caption;
+    platformItem_->caption(caption);
+}
+
+void Menu::Checked(bool checked)
+{
+    if (checked == now_.Checked)
+        return;
+    now_.Checked = checked;
+    platformItem_->checked(checked);
+}
+
+void Menu::Enabled(bool enabled)
+{
+    if (enabled == now_.Enabled)
+        return;
+    now_.Enabled = enabled;
+    platformItem_->enabled(enabled);
+}
+
+void Menu::clicked()
+{
+    if (!now_.Enabled || !window_.takesInput() || detail::deferred().modal())
+        return;
+    if (now_.Kind == MenuKind::check)
+        Checked(!now_.Checked);
+    if (now_.Kind == MenuKind::choice) {
+        // The run of choice items round this one among the items of its menu.
+        std::vector<Menu*> siblings;
+        for (Menu* menu : window_.menus())
+            if (menu->parent_ == parent_ && menu->now_.Level == now_.Level)
+                siblings.push_back(menu);
+        const auto at = std::find(siblings.begin(), siblings.end(), this);
+        auto first = at, last = at;
+        while (first != siblings.begin() && (*(first - 1))->now_.Kind == MenuKind::choice)
+            --first;
+        while (last + 1 != siblings.end() && (*(last + 1))->now_.Kind == MenuKind::choice)
+            ++last;
+        for (auto it = first; it <= last; ++it)
+            (*it)->Checked(*it == this);
+    }
+    const std::function<void()> handler = handler_; // the handler may unload the form, and this menu
+    if (handler)
+        handler();
+}
+
+} // namespace tk
