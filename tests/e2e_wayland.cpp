@@ -3,6 +3,7 @@
 // where it likes, so each window is found by what it shows.
 #include "tests/screen_driver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,15 @@ class WaylandTest : public QObject {
         return std::nullopt;
     }
 
+    // Keeps what the screen shows for a person to look at, and says where.
+    QString keepScreen(const QString& moment)
+    {
+        const QString path = QDir::temp().filePath(
+            QStringLiteral("e2e_wayland-%1-%2.png").arg(moment).arg(QCoreApplication::applicationPid()));
+        screen().save(path);
+        return "the screen is kept in " + path;
+    }
+
     void expectStillRunning()
     {
         QTest::qWait(500);
@@ -124,7 +134,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::optional<QPoint> maximise;
-        QVERIFY(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, windowDeadline));
+        QVERIFY2(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, windowDeadline),
+                 qPrintable(keepScreen("question")));
         clickAt(*maximise);
         expectStillRunning();
         xdotool({"key", "Return"}); // Yes
