@@ -134,8 +134,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::optional<QPoint> maximise;
-        QVERIFY2(QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, windowDeadline),
-                 qPrintable(keepScreen("question")));
+        if (!QTest::qWaitFor([&] { return (maximise = boxMaximise()).has_value(); }, windowDeadline))
+            QFAIL(qPrintable("no maximise button of the question's; " + keepScreen("question")));
         clickAt(*maximise);
         expectStillRunning();
         xdotool({"key", "Return"}); // Yes
