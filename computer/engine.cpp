@@ -19,45 +19,45 @@ namespace computer {
 namespace {
 
 using Mask = std::uint64_t;
-constexpr int cellcount = 64;
+constexpr int cellCount = 64;
 constexpr int slotCount = 4;
-constexpr Mask everycell = ~Mask{0};
+constexpr Mask everyCell = ~Mask{0};
 constexpr Mask bit(int cell) { return Mask{1} << cell; }
 
 // Values are in thousandths of a line, from the searching player's side.
 constexpr int line = 1000;
 constexpr int infinity = 1 << 28;
 // A line of one player's balls and free cells, by its number of balls.
-constexpr std::array<int, 3> openline = {0, 6, 40};
+constexpr std::array<int, 3> openLine = {0, 6, 40};
 // Three or four players: a free cell on n of the searching player's lines of two, at n plus the
 // empty seats; a move there making one line of three more than the others can block keeps one.
-constexpr std::array<int, 6> forkvalue = {0, 0, 0, 60, 300, 300};
-constexpr int inhand = line / 4; // a line completed now, over one that the search only expects
-constexpr int historycap = 200'000; // below the order's weight of completing or blocking a line
+constexpr std::array<int, 6> forkValue = {0, 0, 0, 60, 300, 300};
+constexpr int inHand = line / 4; // a line completed now, over one that the search only expects
+constexpr int historyCap = 200'000; // below the order's weight of completing or blocking a line
 
 struct Limits {
     int depth;                // deepest iteration
     std::int64_t positions;   // budget of positions searched
     int noise;                // the most added to a move's value at random
-    int exactfree;            // two players: searched to the end, whatever the budget, with this few free cells
+    int exactFree;            // two players: searched to the end, whatever the budget, with this few free cells
 };
 
-constexpr Limits limitsof(Strength strength)
+constexpr Limits limitsOf(Strength strength)
 {
     switch (strength) {
     case Strength::easy: return {1, 4'000, 1'600, 0};
     case Strength::medium: return {3, 20'000, 40, 0};
     case Strength::hard: break;
     }
-    return {cellcount, 25'000, 0, 10};
+    return {cellCount, 25'000, 0, 10};
 }
 
 struct CellLines {
-    std::array<std::array<std::int8_t, 7>, cellcount> lines{};
-    std::array<std::int8_t, cellcount> count{};
+    std::array<std::array<std::int8_t, 7>, cellCount> lines{};
+    std::array<std::int8_t, cellCount> count{};
 };
 
-constexpr CellLines makecelllines()
+constexpr CellLines makeCellLines()
 {
     CellLines through;
     for (int l = 0; l < rules::lineCount; ++l)
@@ -66,11 +66,11 @@ constexpr CellLines makecelllines()
     return through;
 }
 
-inline constexpr CellLines celllines = makecelllines();
+inline constexpr CellLines cellLines = makeCellLines();
 
-constexpr std::array<std::array<Mask, cellcount>, slotCount> makezobrist()
+constexpr std::array<std::array<Mask, cellCount>, slotCount> makeZobrist()
 {
-    std::array<std::array<Mask, cellcount>, slotCount> keys{};
+    std::array<std::array<Mask, cellCount>, slotCount> keys{};
     Random random(0x6b6f7276656c6c65u);
     for (auto& slot : keys)
         for (Mask& key : slot)
@@ -78,7 +78,7 @@ constexpr std::array<std::array<Mask, cellcount>, slotCount> makezobrist()
     return keys;
 }
 
-inline constexpr auto zobrist = makezobrist();
+inline constexpr auto zobrist = makeZobrist();
 
 enum class Bound : std::uint8_t { exact, lower, upper };
 
@@ -91,7 +91,7 @@ struct Entry {
 };
 
 // 2^16 entries of 16 bytes: one mebibyte, small enough for a phone's browser.
-constexpr int tablebits = 16;
+constexpr int tableBits = 16;
 
 constexpr int mixed = -2, nobody = -1;
 
@@ -103,7 +103,7 @@ struct LineState {
 class Search {
 public:
     Search(const Position& position, const Limits& limits, std::uint64_t seed)
-        : players(position.players), me(position.turn), limits(limits), random(seed), table(std::size_t{1} << tablebits)
+        : players(position.players), me(position.turn), limits(limits), random(seed), table(std::size_t{1} << tableBits)
     {
         lines.owner.fill(nobody);
         for (int slot = 0; slot < players; ++slot)
@@ -116,7 +116,7 @@ public:
 
 private:
     int next(int slot) const { return slot + 1 == players ? 0 : slot + 1; }
-    int freecells() const { return cellcount - claimed; }
+    int freeCells() const { return cellCount - claimed; }
 
     void play(int cell, int slot)
     {
@@ -124,8 +124,8 @@ private:
         occupied |= bit(cell);
         key ^= zobrist[slot][cell];
         ++claimed;
-        for (int i = 0; i < celllines.count[cell]; ++i) {
-            const int l = celllines.lines[cell][i];
+        for (int i = 0; i < cellLines.count[cell]; ++i) {
+            const int l = cellLines.lines[cell][i];
             const int mine = ++counts[slot][l], balls = ++lines.balls[l];
             lines.owner[l] = static_cast<std::int8_t>(mine == balls ? slot : mixed);
         }
@@ -136,8 +136,8 @@ private:
         occupied &= ~bit(cell);
         key ^= zobrist[slot][cell];
         --claimed;
-        for (int i = 0; i < celllines.count[cell]; ++i) {
-            const int l = celllines.lines[cell][i];
+        for (int i = 0; i < cellLines.count[cell]; ++i) {
+            const int l = cellLines.lines[cell][i];
             --counts[slot][l];
             const int balls = --lines.balls[l];
             if (balls == 0)
@@ -150,10 +150,10 @@ private:
     }
 
     int evaluate(int mover);
-    int orderMoves(int mover, int first, std::array<std::int8_t, cellcount>& moves);
+    int orderMoves(int mover, int first, std::array<std::int8_t, cellCount>& moves);
     int linesCompletedBy(int cell, int slot) const;
-    int expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves) const;
-    int alphabeta(int depth, int alpha, int beta, int mover);
+    int expectedReplies(int mover, std::array<std::int8_t, cellCount>& moves) const;
+    int alphaBeta(int depth, int alpha, int beta, int mover);
 
     const int players;
     const int me;
@@ -168,9 +168,9 @@ private:
     std::int64_t budget = 0;
     bool stopped = false;
     std::vector<Entry> table;
-    std::array<int, cellcount> history{};
-    std::array<std::array<std::uint8_t, cellcount>, slotCount> gain{};
-    std::array<int, cellcount> building{};
+    std::array<int, cellCount> history{};
+    std::array<std::array<std::uint8_t, cellCount>, slotCount> gain{};
+    std::array<int, cellCount> building{};
 };
 
 // Each player's completed lines, plus the lines of three settled as if the players, in turn from
@@ -193,7 +193,7 @@ int Search::evaluate(int mover)
             ++gain[owner][cell];
             hot |= bit(cell);
         } else {
-            total[owner] += openline[balls];
+            total[owner] += openLine[balls];
             if (balls == 2 && owner == me && players > 2)
                 for (Mask rest = lineMasks[l] & ~occupied; rest; rest &= rest - 1)
                     ++building[std::countr_zero(rest)];
@@ -202,7 +202,7 @@ int Search::evaluate(int mover)
     if (players > 2) {
         for (Mask rest = ~occupied; rest; rest &= rest - 1) {
             const int cell = std::countr_zero(rest);
-            total[me] += forkvalue[std::min(building[cell], 4) + 4 - players];
+            total[me] += forkValue[std::min(building[cell], 4) + 4 - players];
             building[cell] = 0;
         }
     }
@@ -242,8 +242,8 @@ int Search::evaluate(int mover)
 int Search::linesCompletedBy(int cell, int slot) const
 {
     int completed = 0;
-    for (int i = 0; i < celllines.count[cell]; ++i) {
-        const Mask mask = lineMasks[celllines.lines[cell][i]];
+    for (int i = 0; i < cellLines.count[cell]; ++i) {
+        const Mask mask = lineMasks[cellLines.lines[cell][i]];
         completed += (cells[slot] & mask) == (mask & ~bit(cell));
     }
     return completed;
@@ -251,15 +251,15 @@ int Search::linesCompletedBy(int cell, int slot) const
 
 // The free cells, most promising first: the table's move, then lines completed, lines blocked,
 // lines built, and cells that caused cut-offs before. Ties keep the order of cell indices.
-int Search::orderMoves(int mover, int first, std::array<std::int8_t, cellcount>& moves)
+int Search::orderMoves(int mover, int first, std::array<std::int8_t, cellCount>& moves)
 {
-    std::array<int, cellcount> score{};
+    std::array<int, cellCount> score{};
     int count = 0;
     for (Mask rest = ~occupied; rest; rest &= rest - 1) {
         const int cell = std::countr_zero(rest);
         int value = history[cell];
-        for (int i = 0; i < celllines.count[cell]; ++i) {
-            const int l = celllines.lines[cell][i];
+        for (int i = 0; i < cellLines.count[cell]; ++i) {
+            const int l = cellLines.lines[cell][i];
             const int owner = lines.owner[l], balls = lines.balls[l];
             if (owner == nobody)
                 value += 4;
@@ -287,10 +287,10 @@ int Search::orderMoves(int mover, int first, std::array<std::int8_t, cellcount>&
 // search the depth to build forks: each takes its own line when it can, else blocks the searching
 // player's lines of three (any of the cells blocking most), else builds on the cell on most lines
 // holding no other player's ball. They answer threats but lay no plans against one player.
-int Search::expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves) const
+int Search::expectedReplies(int mover, std::array<std::int8_t, cellCount>& moves) const
 {
     for (const int target : {mover, me}) {
-        std::array<int, cellcount> gains{};
+        std::array<int, cellCount> gains{};
         int most = 0;
         for (int l = 0; l < rules::lineCount; ++l)
             if (lines.owner[l] == target && lines.balls[l] == 3) {
@@ -300,7 +300,7 @@ int Search::expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves
         if (most == 0)
             continue;
         int count = 0;
-        for (int cell = 0; cell < cellcount; ++cell)
+        for (int cell = 0; cell < cellCount; ++cell)
             if (gains[cell] == most)
                 moves[count++] = static_cast<std::int8_t>(cell);
         return count;
@@ -309,8 +309,8 @@ int Search::expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves
     for (Mask rest = ~occupied; rest; rest &= rest - 1) {
         const int cell = std::countr_zero(rest);
         int clear = 0;
-        for (int i = 0; i < celllines.count[cell]; ++i) {
-            const int owner = lines.owner[celllines.lines[cell][i]];
+        for (int i = 0; i < cellLines.count[cell]; ++i) {
+            const int owner = lines.owner[cellLines.lines[cell][i]];
             clear += owner == nobody || owner == mover;
         }
         if (clear > most)
@@ -320,16 +320,16 @@ int Search::expectedReplies(int mover, std::array<std::int8_t, cellcount>& moves
     return 1;
 }
 
-int Search::alphabeta(int depth, int alpha, int beta, int mover)
+int Search::alphaBeta(int depth, int alpha, int beta, int mover)
 {
     ++positions;
-    if (occupied == everycell || depth == 0)
+    if (occupied == everyCell || depth == 0)
         return evaluate(mover);
     if (positions > budget) {
         stopped = true;
         return 0;
     }
-    Entry& entry = table[key & ((Mask{1} << tablebits) - 1)];
+    Entry& entry = table[key & ((Mask{1} << tableBits) - 1)];
     int first = -1;
     if (entry.key == key) {
         first = entry.move;
@@ -337,7 +337,7 @@ int Search::alphabeta(int depth, int alpha, int beta, int mover)
                                      (entry.bound == Bound::upper && entry.value <= alpha)))
             return entry.value;
     }
-    std::array<std::int8_t, cellcount> moves;
+    std::array<std::int8_t, cellCount> moves;
     const bool maximising = mover == me;
     const int count = players > 2 && !maximising ? expectedReplies(mover, moves) : orderMoves(mover, first, moves);
     int best = maximising ? -infinity : infinity, bestMove = moves[0];
@@ -345,7 +345,7 @@ int Search::alphabeta(int depth, int alpha, int beta, int mover)
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i];
         play(cell, mover);
-        const int value = alphabeta(depth - 1, low, high, next(mover));
+        const int value = alphaBeta(depth - 1, low, high, next(mover));
         undo(cell, mover);
         if (stopped)
             return 0;
@@ -357,13 +357,13 @@ int Search::alphabeta(int depth, int alpha, int beta, int mover)
             else
                 high = std::min(high, best);
             if (low >= high) {
-                history[cell] = std::min(history[cell] + depth * depth, historycap);
+                history[cell] = std::min(history[cell] + depth * depth, historyCap);
                 break;
             }
         }
     }
     // A search that reached the full board holds at every depth.
-    const int reach = depth >= freecells() ? cellcount : depth;
+    const int reach = depth >= freeCells() ? cellCount : depth;
     entry = {key, best, static_cast<std::int8_t>(reach),
              best <= alpha ? Bound::upper : best >= beta ? Bound::lower : Bound::exact, static_cast<std::int8_t>(bestMove)};
     return best;
@@ -371,8 +371,8 @@ int Search::alphabeta(int depth, int alpha, int beta, int mover)
 
 int Search::choose()
 {
-    const int free = freecells();
-    const bool exact = players == 2 && free <= limits.exactfree;
+    const int free = freeCells();
+    const bool exact = players == 2 && free <= limits.exactFree;
     budget = exact ? std::numeric_limits<std::int64_t>::max() : limits.positions;
     const int deepest = exact ? free : std::min(limits.depth, free);
 
@@ -387,14 +387,14 @@ int Search::choose()
     for (std::size_t i = moves.size(); i > 1; --i)
         std::swap(moves[i - 1], moves[random.below(static_cast<std::uint32_t>(i))]);
     for (RootMove& move : moves) {
-        move.bonus = (linesCompletedBy(move.cell, me) > 0 ? limits.noise + inhand : 0) +
+        move.bonus = (linesCompletedBy(move.cell, me) > 0 ? limits.noise + inHand : 0) +
                      static_cast<int>(random.below(static_cast<std::uint32_t>(limits.noise + 1)));
         move.tie = random.next();
     }
     {
-        std::array<std::int8_t, cellcount> ordered;
+        std::array<std::int8_t, cellCount> ordered;
         const int count = orderMoves(me, -1, ordered);
-        std::array<int, cellcount> rank{};
+        std::array<int, cellCount> rank{};
         for (int i = 0; i < count; ++i)
             rank[ordered[i]] = i;
         std::stable_sort(moves.begin(), moves.end(), [&](const RootMove& a, const RootMove& b) { return rank[a.cell] < rank[b.cell]; });
@@ -410,7 +410,7 @@ int Search::choose()
             // Only a value that could equal or beat the best so far needs to be exact.
             const int floor = best == -infinity ? -infinity : best - move.bonus - 1;
             play(move.cell, me);
-            const int value = alphabeta(depth - 1, floor, infinity, next(me));
+            const int value = alphaBeta(depth - 1, floor, infinity, next(me));
             undo(move.cell, me);
             if (stopped)
                 break;
@@ -454,7 +454,7 @@ Refusal check(const Position& position) noexcept
     for (int slot = 0; slot < players; ++slot)
         if (std::popcount(position.cells[slot]) != claimed / players + (slot < claimed % players))
             return Refusal::countsAgainstTurn;
-    return seen == everycell ? Refusal::boardFull : Refusal::none;
+    return seen == everyCell ? Refusal::boardFull : Refusal::none;
 }
 
 Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept
@@ -463,7 +463,7 @@ Choice chooseMove(const Position& position, Strength strength, std::uint64_t see
     choice.refusal = check(position);
     if (choice.refusal != Refusal::none)
         return choice;
-    Search search(position, limitsof(strength), seed);
+    Search search(position, limitsOf(strength), seed);
     choice.cell = search.choose();
     choice.positions = search.positions;
     return choice;

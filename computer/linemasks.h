@@ -7,7 +7,7 @@
 
 namespace computer {
 
-constexpr std::array<std::uint64_t, rules::lineCount> makelinemasks()
+constexpr std::array<std::uint64_t, rules::lineCount> makeLineMasks()
 {
     std::array<std::uint64_t, rules::lineCount> masks{};
     for (int l = 0; l < rules::lineCount; ++l)
@@ -16,6 +16,6 @@ constexpr std::array<std::uint64_t, rules::lineCount> makelinemasks()
     return masks;
 }
 
-inline constexpr std::array<std::uint64_t, rules::lineCount> lineMasks = makelinemasks();
+inline constexpr std::array<std::uint64_t, rules::lineCount> lineMasks = makeLineMasks();
 
 } // namespace computer
