@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <optional>
 
 using namespace driver;
@@ -18,22 +17,32 @@ namespace {
 
 // Qt's own Wayland decoration: its maximise button, from the client area's top-right corner.
 const QPoint maximiseFromTopRight{-37, -15};
-const QSize iconSize{11, 11};
 
-// Every place where a picture shows the template exactly.
-QList<QPoint> findAll(const QImage& picture, const QImage& pattern)
+// Qt's Wayland decoration draws an active window's maximise button as a black box 11 wide and
+// 9 high with a doubled top edge. An inactive window's is grey; a maximised one shows restore.
+const QSize maximiseBox{11, 9};
+
+bool dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 64; }
+
+bool activeMaximiseAt(const QImage& picture, int left, int top)
 {
-    QList<QPoint> found;
-    for (int y = 0; y + pattern.height() <= picture.height(); ++y)
-        for (int x = 0; x + pattern.width() <= picture.width(); ++x) {
-            bool same = true;
-            for (int v = 0; same && v < pattern.height(); ++v)
-                for (int u = 0; same && u < pattern.width(); ++u)
-                    same = picture.pixel(x + u, y + v) == pattern.pixel(u, v);
-            if (same)
-                found.append({x, y});
+    for (int v = 0; v < maximiseBox.height(); ++v)
+        for (int u = 0; u < maximiseBox.width(); ++u) {
+            const bool edge = v <= 1 || v == maximiseBox.height() - 1 || u == 0 || u == maximiseBox.width() - 1;
+            if (dark(picture, left + u, top + v) != edge)
+                return false;
         }
-    return found;
+    return true;
+}
+
+// The middle of the first active maximise button on the screen, if one shows.
+std::optional<QPoint> findActiveMaximise(const QImage& picture)
+{
+    for (int y = 0; y + maximiseBox.height() <= picture.height(); ++y)
+        for (int x = 0; x + maximiseBox.width() <= picture.width(); ++x)
+            if (activeMaximiseAt(picture, x, y))
+                return QPoint(x + maximiseBox.width() / 2, y + maximiseBox.height() / 2);
+    return std::nullopt;
 }
 
 } // namespace
@@ -44,7 +53,6 @@ class WaylandTest : public QObject {
     QProcess game;
     QTemporaryDir logs;
     QPoint origin; // of the main window's client area on the screen
-    QImage maximiseIcon;
 
     bool shows(QPoint at, tk::Color color, int timeout = 5000) { return showsOnScreen(origin + at, color, timeout); }
 
@@ -70,16 +78,9 @@ class WaylandTest : public QObject {
 
     QPoint mainMaximise() const { return origin + QPoint(384, 0) + maximiseFromTopRight; }
 
-    // The question's maximise button: the one that is not the main window's.
-    std::optional<QPoint> boxMaximise()
-    {
-        for (const QPoint& at : findAll(screen(), maximiseIcon)) {
-            const QPoint middle = at + QPoint(iconSize.width() / 2, iconSize.height() / 2);
-            if (middle != mainMaximise())
-                return middle;
-        }
-        return std::nullopt;
-    }
+    // Once the main window is maximised, the only maximise button is the question's: its box
+    // is the active window.
+    static std::optional<QPoint> boxMaximise() { return findActiveMaximise(screen()); }
 
     // Keeps what the screen shows for a person to look at, and says where.
     QString keepScreen(const QString& moment)
@@ -115,8 +116,6 @@ private slots:
     void maximiseTheMainWindow()
     {
         waitForMainWindow();
-        const QPoint icon = mainMaximise() - QPoint(iconSize.width() / 2, iconSize.height() / 2);
-        maximiseIcon = screen().copy(QRect(icon, iconSize));
         const QPoint before = origin;
         clickAt(mainMaximise());
         expectStillRunning();
