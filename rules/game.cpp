@@ -1,5 +1,7 @@
 #include "rules/game.h"
 
+#include <string>
+
 namespace rules {
 
 bool claimcell(Balls& Ball, GameValues& game, int cell)
@@ -12,6 +14,13 @@ bool claimcell(Balls& Ball, GameValues& game, int cell)
     if (game.turn > game.numplayers - 1)
         game.turn = 0;
     return true;
+}
+
+void freecell(Balls& Ball, GameValues& game, int cell, int slot)
+{
+    Ball(cell).Visible(false);
+    Ball(cell).Caption(std::string()); // its mark, if marks are shown
+    game.turn = slot;
 }
 
 } // namespace rules

@@ -21,4 +21,7 @@ struct GameValues {
 // claimed already, and then nothing changes.
 bool claimcell(Balls& Ball, GameValues& game, int cell);
 
+// Frees a claimed cell and gives the turn back to the slot that claimed it: a move taken back.
+void freecell(Balls& Ball, GameValues& game, int cell, int slot);
+
 } // namespace rules

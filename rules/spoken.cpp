@@ -26,4 +26,11 @@ std::string cellState(const Balls& Ball, int cell)
 
 std::string claimText(int slot, int cell) { return std::string(players[slot].name) + " takes " + place("level ", cell) + "."; }
 
+std::string takenBackText(int slot, int cell)
+{
+    return std::string(players[slot].name) + "'s move at " + place("level ", cell) + " is taken back.";
+}
+
+std::string hintText(int cell) { return "Hint: " + place("level ", cell) + "."; }
+
 } // namespace rules

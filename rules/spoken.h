@@ -16,4 +16,10 @@ std::string cellState(const Balls& Ball, int cell);
 // "Blue takes level 1, row 2, column 3."
 std::string claimText(int slot, int cell);
 
+// "Blue's move at level 1, row 2, column 3 is taken back."
+std::string takenBackText(int slot, int cell);
+
+// "Hint: level 1, row 2, column 3."
+std::string hintText(int cell);
+
 } // namespace rules

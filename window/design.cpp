@@ -1,9 +1,10 @@
 #include "window/form1.h"
 
+#include <random>
+
 using tk::RGB;
 
 namespace {
-constexpr tk::Color designFill = RGB(128, 255, 255); // one step off Blue: no player's colour
 constexpr int labelFont = 23;                        // pixels
 } // namespace
 
@@ -25,7 +26,9 @@ Form1::Form1()
       // The halo's stroke starts where the ball's outline ends, the ring's where the halo's does.
       Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderWidth = 2}),
       CursorHalo(*this, "CursorHalo",
-                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2})
+                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2}),
+      Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
+      seed((std::uint64_t(std::random_device{}()) << 32) | std::random_device{}())
 {
     Players.Click([this](int index) { Players_Click(index); });
     HandlesKeys(boardKeys());

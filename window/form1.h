@@ -1,11 +1,15 @@
 #pragma once
 // The main window: its design, the setting up of a game and the moves made with the mouse or
 // the keyboard.
+#include "computer/engine.h"
 #include "rules/game.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
+#include "toolkit/timer.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class Form1 final : public tk::Form, public rules::GameValues {
 public:
@@ -23,6 +27,8 @@ public:
     // it apart from the ball's own outline. Hidden until a key asks for it.
     tk::Sole<tk::Shape> Cursor;
     tk::Sole<tk::Shape> CursorHalo;
+    // The computer's pace: its move comes one tick after the move before it.
+    tk::Sole<tk::Timer> Pace;
 
     void Form_Load() override;
     void Players_Click(int Index);
@@ -42,11 +48,34 @@ public:
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
     static tk::Keys boardKeys();
 
+    // Playing alone: seats the computer plays, its strength, and the commands of its menus.
+    void seatComputer(int slot, bool computer);
+    void chooseStrength(computer::Strength chosen) { strength = chosen; }
+    void newGame();
+    void undo();
+    void hint();
+    void Pace_Timer();
+    // Whether the player to move is the computer's; their presses and claim keys do nothing.
+    bool computerToMove() const;
+    void followTurn(); // the computer's next move falls due, or none does
+
     int cursorCell = 0;
     bool marksShown = tk::PrefersMoreContrast(); // kept across games, until the program ends
+    std::array<bool, rules::slotCount> computerSeats{}; // as marksShown
+    computer::Strength strength = computer::Strength::medium;
+    std::uint64_t seed; // the engine's: from the system's random source, or a test's
+
+    // This game's moves in order, and whether a person made each, for Undo.
+    struct Move {
+        int cell, slot;
+        bool byPerson;
+    };
+    std::vector<Move> moves;
 
     // The board exists once a player count has been chosen in this window.
     bool boardReady() const { return Ball.Count() == 64; }
 };
 
 inline constexpr const char* gameTitle = "Korvelle";
+// The labels' fill until a move colours them: one step off Blue, no player's colour.
+inline constexpr tk::Color designFill = tk::RGB(128, 255, 255);

@@ -7,6 +7,7 @@
 void Form1::Form_Load()
 {
     turn = 0;
+    Pace().OnTimer([this] { Pace_Timer(); });
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
             Players.Load(i);
@@ -31,6 +32,8 @@ void Form1::Players_Click(int Index)
     Cursor().ZOrder(0);
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
+    moves.clear();
+    followTurn(); // a computer playing Blue moves first
 }
 
 void Form1::loadballs()
