@@ -90,6 +90,34 @@ private slots:
         QVERIFY2(width >= 260, qPrintable(QString::number(width))); // room for the title
     }
 
+    // A note has OK alone, and every way of closing it answers OK.
+    void noteHasOkAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space on OK") << int(Qt::Key_Space);
+    }
+    void noteHasOkAlone()
+    {
+        QFETCH(int, key);
+        QStringList buttons;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focused, Qt::Key(key));
+            closed = !box->isVisible();
+        });
+        QCOMPARE(tk::MsgBox("Korvelle 1.1.0", tk::vbOKOnly, "About Korvelle"), int(tk::vbOK));
+        QCOMPARE(buttons, QStringList{"OK"});
+        QVERIFY(closed);
+    }
+
     // The Enter that made the last move may still be held when the question opens: its
     // repeats answer nothing; a fresh Enter answers Yes.
     void heldEnterDoesNotAnswer()

@@ -1,4 +1,5 @@
 // Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "toolkit/dialogs.h"
 #include "toolkit/menu.h"
 #include "toolkit/program_name.h"
 #include "toolkit/timer.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
                                       : tk::MenuDesign{.Caption = "&Undo", .Level = 1});
         menued.Show();
     }
+    if (misuse == "buttons")
+        tk::MsgBox("Play again?", 3, "Korvelle"); // Yes, No and Cancel: not a box of ours
     Form1 form;
     if (misuse == "unloaded")
         form.Players.Load(3);

@@ -264,6 +264,8 @@ private slots:
             << "orphan menu" << "korvelle: menu &Undo at level 1 has no menu at level 0 above it\n";
         QTest::newRow("shortcut of no key") << "shortcut" << "korvelle: menu &Quit has a shortcut of no key\n";
         QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
+        QTest::newRow("message box buttons") << "buttons"
+                                             << "korvelle: message box buttons 3 are not vbOKOnly or vbYesNo\n";
     }
     void misuseEndsTheProgramWithOneLine()
     {

@@ -1,4 +1,5 @@
 #include "toolkit/dialogs.h"
+#include "toolkit/fatal.h"
 #include "toolkit/later_queue.h"
 #include "toolkit/platform.h"
 
@@ -29,12 +30,16 @@ std::string withLineBreaks(const std::string& text)
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title)
 {
-    (void)buttons; // the program asks only Yes/No questions
+    if (buttons != vbOKOnly && buttons != vbYesNo)
+        detail::misuse("message box buttons " + std::to_string(buttons) + " are not vbOKOnly or vbYesNo");
     if (answerer)
         return answerer(prompt, buttons, title);
     detail::deferred().enterModal();
-    const bool yes = platform::askYesNo(withLineBreaks(prompt), title);
+    const bool yes = platform::ask(withLineBreaks(prompt), title,
+                                   buttons == vbOKOnly ? platform::Buttons::ok : platform::Buttons::yesNo);
     detail::deferred().leaveModal();
+    if (buttons == vbOKOnly)
+        return vbOK;
     return yes ? vbYes : vbNo;
 }
 

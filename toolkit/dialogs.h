@@ -4,10 +4,10 @@
 
 namespace tk {
 
-enum { vbYesNo = 4 };
-enum { vbYes = 6, vbNo = 7 };
+enum { vbOKOnly = 0, vbYesNo = 4 };
+enum { vbOK = 1, vbYes = 6, vbNo = 7 };
 
-// A modal message box; answers vbYes or vbNo.
+// A modal message box: vbOKOnly answers vbOK, vbYesNo vbYes or vbNo; other buttons are a misuse.
 int MsgBox(const std::string& prompt, int buttons, const std::string& title);
 
 // Ends the program at once with status 0: its windows go and no further event is handled.

@@ -111,9 +111,10 @@ void post();
 // The core's side: runs what the core has posted.
 void runPosted();
 
-// A modal question with Yes and No, owned by the program's window; true for Yes. Its lines
-// are broken by "\n".
-bool askYesNo(const std::string& prompt, const std::string& title);
+// A modal message box owned by the program's window, its lines broken by "\n": a question
+// with Yes and No (true for Yes), or a note with OK alone (true).
+enum class Buttons { yesNo, ok };
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons);
 
 // Whether the player's system asks for more contrast than usual.
 bool prefersMoreContrast();

@@ -259,9 +259,10 @@ std::unique_ptr<Timer> makeTimer(std::function<void()> tick) { return std::make_
 
 void post() { headless::posted = true; }
 
-bool askYesNo(const std::string& prompt, const std::string& title)
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
 {
-    return headless::answerer && headless::answerer(prompt, title);
+    const bool yes = headless::answerer && headless::answerer(prompt, title);
+    return buttons == Buttons::ok || yes;
 }
 
 void quit(int status) { headless::status = status; }

@@ -27,22 +27,23 @@ protected:
 };
 } // namespace
 
-bool askYesNo(const std::string& prompt, const std::string& title)
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) // its size is its layout's
         grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    QPushButton* no = box.addButton(QMessageBox::No);
-    box.setDefaultButton(yes); // Enter answers Yes
-    box.setEscapeButton(no);   // Escape and the close button answer No
+    const bool yesNo = buttons == Buttons::yesNo;
+    QPushButton* yes = box.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    QPushButton* no = yesNo ? box.addButton(QMessageBox::No) : yes;
+    box.setDefaultButton(yes); // Enter answers Yes, or OK
+    box.setEscapeButton(no);   // Escape and the close button answer No, or OK
     qt::keepSizeSafe(box);
     RepeatDropper dropper;
     qApp->installEventFilter(&dropper); // the box's buttons get the keys, not the box
     box.exec();
     qApp->removeEventFilter(&dropper);
-    return box.clickedButton() == yes;
+    return !yesNo || box.clickedButton() == yes;
 }
 
 } // namespace tk::platform

@@ -262,7 +262,8 @@ Module.korvelle = (() => {
       clearInterval(timers.get(id));
       timers.delete(id);
     },
-    ask(prompt, title) {
+    // Yes and No, or OK alone (then the answer is true however the box is closed).
+    ask(prompt, title, yesNo = true) {
       ++asking;
       return new Promise((resolve) => {
         const dialog = document.createElement('dialog');
@@ -274,18 +275,18 @@ Module.korvelle = (() => {
         const text = document.createElement('p');
         text.textContent = prompt;
         const yes = document.createElement('button');
-        yes.textContent = 'Yes';
+        yes.textContent = yesNo ? 'Yes' : 'OK';
         const no = document.createElement('button');
         no.textContent = 'No';
         const buttons = document.createElement('div');
-        buttons.append(yes, no);
+        buttons.append(...(yesNo ? [yes, no] : [yes]));
         dialog.append(heading, text, buttons);
         const answer = (value) => {
           document.removeEventListener('keydown', onKey, true);
           dialog.close();
           dialog.remove();
           --asking;
-          resolve(value);
+          resolve(value || !yesNo);
         };
         // Enter answers Yes wherever the focus is, unless it is on No; Escape answers No.
         // A key held since before the question (the Enter that made the last move) answers nothing.

@@ -14,16 +14,17 @@ LRESULT CALLBACK dropRepeats(int code, WPARAM w, LPARAM l)
 }
 } // namespace
 
-bool askYesNo(const std::string& prompt, const std::string& title)
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
 {
     const HWND owner = win32::shownForm();
     const win32::CommonControls themed;
     const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, dropRepeats, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, win32::widen(prompt).c_str(), win32::widen(title).c_str(),
-                                   MB_YESNO | MB_DEFBUTTON1 | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+                                   (buttons == Buttons::yesNo ? MB_YESNO : MB_OK) | MB_DEFBUTTON1 |
+                                       (owner ? MB_APPLMODAL : MB_TASKMODAL));
     if (hook)
         UnhookWindowsHookEx(hook);
-    return answer == IDYES;
+    return buttons == Buttons::ok || answer == IDYES;
 }
 
 } // namespace tk::platform
