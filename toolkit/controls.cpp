@@ -133,7 +133,7 @@ TextControl::~TextControl()
     // Hidden now, gone once control is back in the event loop: a control may be dropped inside
     // one of its own events (a click that unloads the form).
     platformText_->visible(false);
-    detail::later([text = std::shared_ptr<platform::Text>(std::move(platformText_))]() mutable { text.reset(); });
+    detail::freeLater(std::move(platformText_));
 }
 
 void TextControl::Visible(bool visible)

@@ -3,6 +3,7 @@
 // and one asked for before a question, whose loop runs inside an event, waits until the
 // question is answered. A task may destroy the window whose event asked for it.
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tk::detail {
@@ -34,5 +35,12 @@ private:
 // it call platform::runPosted); questions bracket themselves in its enterModal and leaveModal.
 LaterQueue& deferred();
 void later(std::function<void()> task);
+
+// Frees a platform object once control is back in the event loop: it may be the one whose
+// event is running now.
+template <class T> void freeLater(std::unique_ptr<T> object)
+{
+    later([held = std::shared_ptr<T>(std::move(object))]() mutable { held.reset(); });
+}
 
 } // namespace tk::detail

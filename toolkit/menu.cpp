@@ -39,7 +39,7 @@ Menu::~Menu()
 {
     std::erase(window_.menus(), this);
     // Gone once control is back in the event loop: a click may unload the form.
-    detail::later([item = std::shared_ptr<platform::MenuItem>(std::move(platformItem_))]() mutable { item.reset(); });
+    detail::freeLater(std::move(platformItem_));
 }
 
 void Menu::Caption(const std::string& caption)

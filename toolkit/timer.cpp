@@ -28,7 +28,7 @@ Timer::~Timer()
 {
     // Stopped now, freed once control is back in the event loop: a tick may unload the form.
     platformTimer_->stop();
-    detail::later([timer = std::shared_ptr<platform::Timer>(std::move(platformTimer_))]() mutable { timer.reset(); });
+    detail::freeLater(std::move(platformTimer_));
 }
 
 void Timer::Enabled(bool enabled)
