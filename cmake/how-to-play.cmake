@@ -1,7 +1,8 @@
 # How to play, written once in data/how-to-play.md, for the manual page (roff), the page
 # (html), the AppStream metainfo (appstream: paragraphs and lists, no headings) and the
 # Windows zip (text, wrapped at 78 columns). The Markdown it reads: paragraphs, "## "
-# headings and "- " lists whose items go on with indented lines; nothing inline.
+# headings and "- " lists whose items go on with indented lines; nothing inline. The program's
+# own box (box) has a line a paragraph, which the box wraps to its width.
 #
 # Included, it gives how_to_play(FORMAT RESULT). Run as a script, it writes a template with
 # @HOW_TO_PLAY@ in that format:
@@ -87,6 +88,15 @@ function(how_to_play format result)
           string(APPEND out ".IP \\(bu 2\n${text}\n")
         endforeach()
       endif()
+    elseif(format STREQUAL "box")
+      if(previous)
+        string(APPEND out "\n")
+      endif()
+      if(kind STREQUAL "list")
+        list(TRANSFORM texts PREPEND "- ")
+      endif()
+      list(JOIN texts "\n" lines)
+      string(APPEND out "${lines}\n")
     elseif(format STREQUAL "text")
       if(previous)
         string(APPEND out "\n")

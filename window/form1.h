@@ -54,6 +54,8 @@ public:
     void newGame();
     void undo();
     void hint();
+    void howToPlay();
+    void about();
     void Pace_Timer();
     // Whether the player to move is the computer's; their presses and claim keys do nothing.
     bool computerToMove() const;
