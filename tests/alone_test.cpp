@@ -1,5 +1,5 @@
-// Playing alone on the headless platform, whose clock moves only when the test moves it: the
-// computer's seats and pace, Undo, Hint and New Game.
+// Playing alone on the headless platform, whose clock moves only when the test moves it, through
+// the menus: the computer's seats, strength and pace, Undo, Hint and New Game.
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
 #include "toolkit/dialogs.h"
@@ -56,7 +56,7 @@ std::unique_ptr<Form1> startedAlone(int players, std::initializer_list<int> comp
     form->seed = 20261216;
     form->Show();
     for (int slot : computerSeats)
-        form->seatComputer(slot, true);
+        tk::headless::click(form->seatItem(slot)());
     tk::headless::click(form->Players(players));
     tk::headless::runPosted();
     tk::headless::clear();
@@ -96,7 +96,8 @@ private slots:
         QFETCH(int, strength);
         Questions questions;
         const auto form = startedAlone(2, {1});
-        form->chooseStrength(computer::Strength(strength));
+        tk::headless::click(form->strengthItem(computer::Strength(strength))());
+        QCOMPARE(int(form->strength), strength);
         for (int move = 0; move < 64; move += 2) {
             const int cell = firstFree(*form);
             pressCell(*form, cell);
@@ -124,7 +125,7 @@ private slots:
         pressCell(*form, 1);
         advance(pace);
         QCOMPARE(claimed(*form), 2);
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(claimed(*form), 0);
         QCOMPARE(form->turn, 0);
         QCOMPARE(form->Turn().Caption(), std::string("Blue's Turn"));
@@ -139,12 +140,12 @@ private slots:
         const auto form = startedAlone(2, {1});
         pressCell(*form, 21);
         advance(pace / 2);
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(ownerOf(*form, 21), -1);
         QCOMPARE(lastSaid(), std::string("Blue's move at level 2, row 2, column 2 is taken back."));
         advance(10 * pace);
         QCOMPARE(claimed(*form), 0); // the pending reply was cancelled
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(record().announced.size(), size_t(2)); // nothing left to take back
     }
     // Between people the last move goes, and the scores and the turn label follow it.
@@ -154,7 +155,7 @@ private slots:
         for (int cell : {0, 16, 1, 17, 2, 18, 3})
             pressCell(*form, cell);
         QCOMPARE(form->PlayerScore(0).Caption(), std::string("Blue: 1"));
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(ownerOf(*form, 3), -1);
         QCOMPARE(ownerOf(*form, 18), 1);
         QCOMPARE(form->PlayerScore(0).Caption(), std::string("Blue: 0"));
@@ -168,7 +169,7 @@ private slots:
         const auto form = startedAlone(3, {0, 1, 2});
         advance(3 * pace);
         QCOMPARE(claimed(*form), 3);
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(claimed(*form), 2);
         QCOMPARE(form->turn, 2);
         QVERIFY(lastSaid().starts_with("Green's move at "));
@@ -182,7 +183,7 @@ private slots:
     void hint()
     {
         const auto empty = startedAlone(2, {});
-        empty->hint(); // an empty board has a strongest move too
+        tk::headless::click(empty->HintItem()); // an empty board has a strongest move too
         QVERIFY(empty->Cursor().Visible());
         QCOMPARE(claimed(*empty), 0);
         QVERIFY(lastSaid().starts_with("Hint: level "));
@@ -190,7 +191,7 @@ private slots:
         const auto form = startedAlone(2, {});
         for (int cell : {0, 16, 1, 17, 2, 48})
             pressCell(*form, cell);
-        form->hint();
+        tk::headless::click(form->HintItem());
         // Blue's line along the first row is one cell short; nothing scores more.
         QCOMPARE(form->cursorCell, 3);
         QCOMPARE(lastSaid(), std::string("Hint: level 1, row 1, column 4."));
@@ -204,11 +205,12 @@ private slots:
         const auto form = startedAlone(2, {1});
         pressCell(*form, 0);
         tk::headless::clear();
-        form->hint();
+        tk::headless::click(form->HintItem());
         QVERIFY(!form->Cursor().Visible());
         QVERIFY(record().announced.empty());
-        form->newGame();
-        form->hint();
+        tk::headless::click(form->NewGameItem());
+        tk::headless::runPosted();
+        tk::headless::click(form->HintItem());
         QVERIFY(record().announced.empty());
     }
 
@@ -220,9 +222,11 @@ private slots:
         advance(pace);
         QCOMPARE(claimed(*form), 1);
         QCOMPARE(form->turn, 1);
-        form->newGame();
+        tk::headless::click(form->NewGameItem());
+        tk::headless::runPosted();
         QVERIFY(!form->boardReady());
         QVERIFY(form->Players(3).Visible());
+        QVERIFY(form->BlueItem().Checked() && !form->RedItem().Checked());
         advance(10 * pace); // no board, no move
         tk::headless::click(form->Players(3));
         QCOMPARE(claimed(*form), 0);
@@ -241,14 +245,14 @@ private slots:
         pressCell(*form, 0);
         advance(10 * pace);
         QCOMPARE(claimed(*form), 1); // Green is not in play
-        form->seatComputer(1, true);
+        tk::headless::click(form->RedItem()); // ticked
         advance(pace - 1);
         QCOMPARE(claimed(*form), 1);
         advance(1);
         QCOMPARE(claimed(*form), 2);
         pressCell(*form, firstFree(*form));
         advance(pace / 2);
-        form->seatComputer(1, false);
+        tk::headless::click(form->RedItem()); // unticked
         advance(10 * pace);
         QCOMPARE(claimed(*form), 3);
         const int cell = firstFree(*form);
@@ -271,6 +275,8 @@ private slots:
         advance(pace);
         QCOMPARE(questions.asked, 1);
         QVERIFY(!form->boardReady());
+        for (int slot = 0; slot < 4; ++slot)
+            QVERIFY(form->seatItem(slot)().Checked()); // the choices outlive the game
         tk::headless::click(form->Players(4));
         advance(pace);
         QCOMPARE(claimed(*form), 1);

@@ -2,6 +2,7 @@
 #include "board/geometry.h"
 #include "rules/scoring.h"
 #include "rules/spoken.h"
+#include "toolkit/dialogs.h"
 #include "window/form1.h"
 
 #include <algorithm>
@@ -96,4 +97,35 @@ void Form1::hint()
     CursorHalo().Visible(true);
     SetFocus(); // for Enter to claim the cell shown
     Announce(rules::hintText(choice.cell));
+}
+
+tk::Sole<tk::Menu>& Form1::seatItem(int slot)
+{
+    tk::Sole<tk::Menu>* items[] = {&BlueItem, &RedItem, &GreenItem, &YellowItem};
+    return *items[slot];
+}
+
+tk::Sole<tk::Menu>& Form1::strengthItem(computer::Strength of)
+{
+    tk::Sole<tk::Menu>* items[] = {&EasyItem, &MediumItem, &HardItem};
+    return *items[static_cast<int>(of)];
+}
+
+void Form1::loadMenus()
+{
+    NewGameItem().OnClick([this] { newGame(); });
+    UndoItem().OnClick([this] { undo(); });
+    HintItem().OnClick([this] { hint(); });
+    QuitItem().OnClick([] { tk::End(); });
+    for (int slot = 0; slot < rules::slotCount; ++slot) {
+        tk::Menu& item = seatItem(slot)();
+        item.Checked(computerSeats[slot]);
+        item.OnClick([this, slot, &item] { seatComputer(slot, item.Checked()); });
+    }
+    for (computer::Strength each : {computer::Strength::easy, computer::Strength::medium, computer::Strength::hard}) {
+        strengthItem(each)().OnClick([this, each] { chooseStrength(each); });
+        strengthItem(each)().Checked(each == strength);
+    }
+    HowToPlayItem().OnClick([this] { howToPlay(); });
+    AboutItem().OnClick([this] { about(); });
 }

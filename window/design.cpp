@@ -28,6 +28,23 @@ Form1::Form1()
       CursorHalo(*this, "CursorHalo",
                  {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2}),
       Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
+      GameMenu(*this, "GameMenu", {.Caption = "&Game"}),
+      NewGameItem(*this, "NewGameItem", {.Caption = "&New Game", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}),
+      UndoItem(*this, "UndoItem", {.Caption = "&Undo", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Z'}}),
+      HintItem(*this, "HintItem", {.Caption = "&Hint", .Level = 1, .Shortcut = {0, 'H'}}),
+      QuitItem(*this, "QuitItem", {.Caption = "&Quit", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Q'}}),
+      ComputerMenu(*this, "ComputerMenu", {.Caption = "&Computer"}),
+      BlueItem(*this, "BlueItem", {.Caption = "&Blue", .Level = 1, .Kind = tk::MenuKind::check}),
+      RedItem(*this, "RedItem", {.Caption = "&Red", .Level = 1, .Kind = tk::MenuKind::check}),
+      GreenItem(*this, "GreenItem", {.Caption = "&Green", .Level = 1, .Kind = tk::MenuKind::check}),
+      YellowItem(*this, "YellowItem", {.Caption = "&Yellow", .Level = 1, .Kind = tk::MenuKind::check}),
+      EasyItem(*this, "EasyItem", {.Caption = "&Easy", .Level = 1, .Kind = tk::MenuKind::choice}),
+      MediumItem(*this, "MediumItem",
+                 {.Caption = "&Medium", .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}),
+      HardItem(*this, "HardItem", {.Caption = "&Hard", .Level = 1, .Kind = tk::MenuKind::choice}),
+      HelpMenu(*this, "HelpMenu", {.Caption = "&Help"}),
+      HowToPlayItem(*this, "HowToPlayItem", {.Caption = "How to &Play", .Level = 1, .Shortcut = {0, tk::vbKeyF1}}),
+      AboutItem(*this, "AboutItem", {.Caption = "&About Korvelle", .Level = 1}),
       seed((std::uint64_t(std::random_device{}()) << 32) | std::random_device{}())
 {
     Players.Click([this](int index) { Players_Click(index); });

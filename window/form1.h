@@ -5,6 +5,7 @@
 #include "rules/game.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
+#include "toolkit/menu.h"
 #include "toolkit/timer.h"
 
 #include <array>
@@ -29,6 +30,10 @@ public:
     tk::Sole<tk::Shape> CursorHalo;
     // The computer's pace: its move comes one tick after the move before it.
     tk::Sole<tk::Timer> Pace;
+    // The menus: the game's commands, the computer's seats and strength, and help.
+    tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, HintItem, QuitItem;
+    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
+    tk::Sole<tk::Menu> HelpMenu, HowToPlayItem, AboutItem;
 
     void Form_Load() override;
     void Players_Click(int Index);
@@ -57,6 +62,9 @@ public:
     void howToPlay();
     void about();
     void Pace_Timer();
+    void loadMenus(); // their handlers, and the choices kept from the last game
+    tk::Sole<tk::Menu>& seatItem(int slot);
+    tk::Sole<tk::Menu>& strengthItem(computer::Strength of);
     // Whether the player to move is the computer's; their presses and claim keys do nothing.
     bool computerToMove() const;
     void followTurn(); // the computer's next move falls due, or none does

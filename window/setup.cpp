@@ -8,6 +8,7 @@ void Form1::Form_Load()
 {
     turn = 0;
     Pace().OnTimer([this] { Pace_Timer(); });
+    loadMenus();
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
             Players.Load(i);
