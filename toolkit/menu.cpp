@@ -30,7 +30,8 @@ Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), 
     if (!namesAKey(design.Shortcut.key) || (design.Shortcut.key == 0 && design.Shortcut.shift != 0))
         detail::misuse("menu " + design.Caption + " has a shortcut of no key");
     platformItem_ = platform::makeMenuItem(window_.platformWindow(), parent_ ? parent_->platformItem_.get() : nullptr,
-                                           {design.Caption, design.Shortcut, design.Kind, design.Checked, design.Enabled});
+                                           {design.Caption, design.Shortcut, design.Kind, design.Checked, design.Enabled,
+                                            design.Role});
     platformItem_->onClick([this] { clicked(); });
     menus.push_back(this);
 }

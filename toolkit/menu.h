@@ -22,6 +22,7 @@ struct MenuDesign {
     MenuKind Kind = MenuKind::command;
     bool Checked = false;
     bool Enabled = true;
+    MenuRole Role = MenuRole::none;
 };
 
 // An item of the form's menu bar, or of the menu of an item above it; a form with one has a

@@ -35,6 +35,8 @@ struct Shortcut {
 
 // A menu item gives a command, or shows a check mark, or is one of a choice of one.
 enum class MenuKind { command, check, choice };
+// What a platform may place apart or leave out: a page has no Quit, as it cannot close its tab.
+enum class MenuRole { none, quit };
 
 // Keys a form handles: named ones by their vbKey codes, the others by the characters they type.
 struct Keys {
@@ -69,6 +71,7 @@ struct MenuSpec {
     MenuKind kind = MenuKind::command;
     bool checked = false;
     bool enabled = true;
+    MenuRole role = MenuRole::none;
 };
 
 enum class TextKind { label, button };

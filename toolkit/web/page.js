@@ -12,10 +12,16 @@ Module.korvelle = (() => {
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
   // The keys the toolkit names, by their vbKey codes.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+  // A shortcut's key as the toolkit names it: a capital letter or digit, or vbKeyF1 (112) on.
+  const shortcutKey = (event) => {
+    if (/^F([1-9]|1[0-2])$/.test(event.key)) return 111 + Number(event.key.slice(1));
+    return /^[a-z0-9]$/i.test(event.key) ? event.key.toUpperCase().charCodeAt(0) : 0;
+  };
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
   let asking = 0; // questions open: a call into the program is suspended until each is answered
   const timers = new Map();
+  const menus = new Map(); // the bar's controls by their items' numbers
 
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
@@ -30,6 +36,16 @@ Module.korvelle = (() => {
       .finally(() => { busy = false; });
   }
   const click = (id) => (busy ? Promise.resolve() : call('korvelle_click', ['number'], [id]));
+  // A control of the bar used: the program decides what is checked, so each check box and
+  // radio button shows the program's state once the call is done, or at once if none is made.
+  function menuClick(id) {
+    const item = menus.get(id);
+    const settle = () => { if (item && item.input.type !== 'button') item.input.checked = item.checked; };
+    if (busy || asking) return settle();
+    busy = true;
+    return call('korvelle_menu', ['number'], [id]).finally(() => { busy = false; settle(); });
+  }
+  const accessKeyless = (caption) => caption.replace(/&(.)/g, '$1');
   const shownButtons = (win) => [...win.area.querySelectorAll('button')].filter((b) => b.style.visibility !== 'hidden');
 
   // The page came with the game's first frame drawn in it (early.js): the window takes its place
@@ -65,8 +81,13 @@ Module.korvelle = (() => {
 
   // The game area scaled as a whole to the viewport, never above 1, keeping its logical layout.
   function place(win) {
-    const room = Math.min((document.documentElement.clientWidth - 2 * margin) / win.width,
-                          (window.innerHeight - 2 * margin) / win.height);
+    // The bar goes below the area on a screen taller than wide, beside it otherwise.
+    const below = window.innerHeight > document.documentElement.clientWidth;
+    root().classList.toggle('korvelle-beside', !below && win.bar.childElementCount > 0);
+    const barWidth = below ? 0 : win.bar.offsetWidth + margin;
+    const barHeight = below ? win.bar.offsetHeight + margin : 0;
+    const room = Math.min((document.documentElement.clientWidth - 2 * margin - barWidth) / win.width,
+                          (window.innerHeight - 2 * margin - barHeight) / win.height);
     win.scale = Math.max(leastScale, Math.min(1, room));
     win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
     win.place.style.width = `${win.width * win.scale}px`;
@@ -121,9 +142,15 @@ Module.korvelle = (() => {
       holder.append(area);
       const early = root().querySelector('.korvelle-early');
       holder.hidden = Boolean(early);
-      root().append(holder);
-      const win = { place: holder, area, canvas, spoken, context: canvas.getContext('2d'), width, height, back,
-                    scale: 1, ratio: 0, early, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters) };
+      // The form's menus, as a bar of real controls: a group for each menu.
+      const bar = document.createElement('div');
+      bar.className = 'korvelle-bar';
+      bar.setAttribute('role', 'toolbar');
+      bar.setAttribute('aria-label', title);
+      root().append(holder, bar);
+      const win = { place: holder, area, canvas, spoken, bar, context: canvas.getContext('2d'), width, height, back,
+                    scale: 1, ratio: 0, early, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
+                    shortcuts: new Map() };
       windows.set(id, win);
       place(win);
       fit(win);
@@ -138,6 +165,12 @@ Module.korvelle = (() => {
       // Keys on the area itself; a focused button keeps its own.
       area.addEventListener('keydown', (event) => {
         if (event.target !== area) return;
+        const shortcut = win.shortcuts.get(`${shiftOf(event)}:${shortcutKey(event)}`);
+        if (shortcut) {
+          event.preventDefault();
+          menuClick(shortcut);
+          return;
+        }
         const code = keyCodes[event.key] || 0;
         const character = [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
         const shift = shiftOf(event);
@@ -154,6 +187,7 @@ Module.korvelle = (() => {
     dropWindow(id) {
       const win = windows.get(id);
       if (win) win.place.remove();
+      if (win) win.bar.remove();
       windows.delete(id);
     },
     showWindow(id, shown) {
@@ -163,7 +197,11 @@ Module.korvelle = (() => {
       win.place.hidden = !shown;
       if (shown) focusButton(win);
     },
-    focusWindow(id) { windows.get(id).area.focus({ preventScroll: true }); },
+    focusWindow(id) {
+      const area = windows.get(id).area;
+      area.tabIndex = 0; // the board exists: Tab reaches it, beside the bar's controls
+      area.focus({ preventScroll: true });
+    },
     announce(id, text) {
       // The same words again (at the board's edge) must change the region to be read again.
       const spoken = windows.get(id).spoken;
@@ -250,6 +288,64 @@ Module.korvelle = (() => {
       element.style.setProperty('--dark', css(shade));
     },
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
+    // A menu on the bar is a group; its commands are buttons, its check items check boxes and its
+    // choice items radio buttons, named for screen readers by their captions.
+    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key) {
+      const win = windows.get(window);
+      const text = accessKeyless(caption);
+      let element, input;
+      if (!parent) {
+        element = input = document.createElement('fieldset'); // disabled, it disables its controls
+        element.className = 'korvelle-menu';
+        const legend = document.createElement('legend');
+        legend.textContent = text;
+        element.append(legend);
+        win.bar.append(element);
+      } else {
+        if (kind === 0) {
+          element = input = document.createElement('button');
+          element.type = 'button';
+          element.textContent = text;
+        } else {
+          element = document.createElement('label');
+          input = document.createElement('input');
+          input.type = kind === 1 ? 'checkbox' : 'radio';
+          input.name = `korvelle-menu-${parent}`;
+          element.append(input, text);
+        }
+        input.addEventListener('click', () => menuClick(id));
+        const group = menus.get(parent);
+        (group ? group.element : win.bar).append(element);
+        if (key) win.shortcuts.set(`${shift}:${key}`, id);
+      }
+      input.checked = checked;
+      input.disabled = !enabled;
+      menus.set(id, { element, input, win, checked, shortcut: key ? `${shift}:${key}` : '' });
+      place(win);
+    },
+    dropMenu(id) {
+      const item = menus.get(id);
+      if (!item) return;
+      item.element.remove();
+      if (item.shortcut) item.win.shortcuts.delete(item.shortcut);
+      menus.delete(id);
+    },
+    captionMenu(id, caption) {
+      const item = menus.get(id);
+      if (!item) return;
+      const text = accessKeyless(caption);
+      if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      else if (item.input.type === 'button') item.element.textContent = text;
+      else item.element.replaceChildren(item.input, text);
+    },
+    checkMenu(id, on) {
+      const item = menus.get(id);
+      if (item) item.input.checked = item.checked = on;
+    },
+    enableMenu(id, on) {
+      const item = menus.get(id);
+      if (item) item.input.disabled = !on;
+    },
     // A tick that falls while a call into the program is suspended is skipped: the program
     // cannot be entered then.
     startTimer(id, milliseconds) {
@@ -311,6 +407,7 @@ Module.korvelle = (() => {
       root().replaceChildren(line);
       windows.clear();
       controls.clear();
+      menus.clear();
       timers.forEach(clearInterval);
       timers.clear();
     },

@@ -155,12 +155,6 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
     return std::make_unique<web::Window>(spec, events);
 }
 
-// No menu bar on the page yet: a form with menus ends there with a report.
-std::unique_ptr<MenuItem> makeMenuItem(Window&, MenuItem*, const MenuSpec& spec)
-{
-    fatal(misuseFailure, "menu " + spec.caption + " cannot show: the page has no menu bar");
-}
-
 void post() { web::runSoon(); }
 
 bool prefersMoreContrast() { return web::moreContrast() != 0; }
