@@ -169,8 +169,8 @@ int main(int argc, char** argv)
             form.Ball(cell).Visible(false);
         },
         [&] {
-            QMouseEvent event(QEvent::MouseButtonPress, cellcentre(cell), cellcentre(cell), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
+            const QPointF at = cellcentre(cell) + tk::qtClientOrigin(form);
+            QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(tk::qtWidget(form), &event);
         },
         4001);

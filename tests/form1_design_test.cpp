@@ -16,7 +16,7 @@ private slots:
         form.Show();
         const QWidget* window = tk::qtWidget(form);
         QCOMPARE(window->windowTitle(), QString("Korvelle"));
-        QCOMPARE(window->size(), QSize(384, 408));
+        QCOMPARE(window->size() - QSize(0, tk::qtClientOrigin(form).y()), QSize(384, 408)); // under its menu bar
         QCOMPARE(window->minimumSize(), window->maximumSize()); // fixed size
         QCOMPARE(support::pixel(support::grab(form), 300, 380), RGB(255, 255, 255));
     }
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(label.Visible(), visible);
         const auto* widget = qobject_cast<const QLabel*>(tk::qtWidget(label));
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), box);
+        QCOMPARE(widget->geometry().translated(-tk::qtClientOrigin(form)), box);
         QCOMPARE(widget->text(), caption);
         QCOMPARE(widget->font().pixelSize(), fontPixels);
         QCOMPARE(widget->font().weight(), QFont::Normal);

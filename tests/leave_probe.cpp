@@ -33,7 +33,7 @@ void play(Form1& form, int cells)
 {
     for (int cell = 0; cell < cells; ++cell) {
         const board::Point middle = board::cellMiddle(cell);
-        QTest::mouseClick(tk::qtWidget(form), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
+        QTest::mouseClick(tk::qtWidget(form), Qt::LeftButton, {}, QPoint(middle.x, middle.y) + tk::qtClientOrigin(form));
     }
 }
 

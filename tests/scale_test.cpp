@@ -48,7 +48,7 @@ private slots:
         QFETCH(QRgb, colour);
         Form1 form;
         support::startGame(form, 2);
-        const QImage picture = tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = support::grab(form);
         const qreal scale = picture.devicePixelRatio();
         QCOMPARE(scale, qgetenv("QT_SCALE_FACTOR").toDouble());
         const QList<QRgb> pixels = profile(picture, at, horizontal, scale);

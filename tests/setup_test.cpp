@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
 
 using tk::RGB;
 
@@ -21,7 +22,7 @@ QList<QWidget*> visibleChildren(const Form1& form)
 {
     QList<QWidget*> shown;
     for (QWidget* child : tk::qtWidget(form)->findChildren<QWidget*>())
-        if (child->isVisible())
+        if (child->isVisible() && !qobject_cast<QMenuBar*>(child))
             shown << child;
     return shown;
 }
@@ -31,7 +32,7 @@ QList<QWidget*> visibleChildren(const Form1& form)
 class SetupTest : public QObject {
     Q_OBJECT
 private slots:
-    // Only the three buttons show, never the design's place and colour of the first.
+    // Only the three buttons show (beside the menu bar), never the design's place and colour of the first.
     void atStart()
     {
         Form1 form;
@@ -41,7 +42,7 @@ private slots:
         for (const ButtonRow& row : buttons) {
             const QAbstractButton* button = qobject_cast<QAbstractButton*>(tk::qtWidget(form.Players(row.players)));
             QVERIFY(button->isVisible());
-            QCOMPARE(button->geometry(), QRect(row.left, 200, 81, 33));
+            QCOMPARE(button->geometry().translated(-tk::qtClientOrigin(form)), QRect(row.left, 200, 81, 33));
             QCOMPARE(button->text(), QString("%1 Players?").arg(row.players));
             QCOMPARE(support::pixel(image, row.left + 4, 204), row.face);
             QCOMPARE(support::pixel(image, row.left + 76, 228), row.face);
@@ -73,7 +74,7 @@ private slots:
         const QImage image = support::grab(form);
         for (int slot = 0; slot < 4; ++slot) {
             const auto* label = qobject_cast<const QLabel*>(tk::qtWidget(form.PlayerScore(slot)));
-            QCOMPARE(label->geometry(), QRect(176, 8 + 32 * slot, 201, 33));
+            QCOMPARE(label->geometry().translated(-tk::qtClientOrigin(form)), QRect(176, 8 + 32 * slot, 201, 33));
             QCOMPARE(label->text(), QString(names[slot]));
             QCOMPARE(label->isVisible(), slot < players);
             const tk::Color shown = slot < players ? oracle::players[slot].color : RGB(255, 255, 255);

@@ -60,7 +60,7 @@ inline QPoint cellMiddle(int cell)
 inline void press(const Form1& form, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
-    QTest::mousePress(tk::qtWidget(form), button, keys, at);
+    QTest::mousePress(tk::qtWidget(form), button, keys, at + tk::qtClientOrigin(form));
 }
 
 inline void pressCell(const Form1& form, int cell) { press(form, cellMiddle(cell)); }
@@ -73,7 +73,9 @@ inline tk::Color pixel(const QImage& image, int x, int y)
 
 inline QImage grab(const Form1& form)
 {
-    return tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* window = tk::qtWidget(form);
+    const QPoint origin = tk::qtClientOrigin(form);
+    return window->grab(QRect(origin, window->size() - QSize(0, origin.y()))).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 inline QString colorName(tk::Color c)

@@ -34,7 +34,8 @@ void press(const Form1& form, float x, float y, std::int16_t button, std::int16_
                                      : button == tk::vbRightButton  ? Qt::RightButton
                                      : button == tk::vbMiddleButton ? Qt::MiddleButton
                                                                     : Qt::BackButton;
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), qtButton, qtButton, modifiers(shift));
+    const QPointF at = QPointF(x, y) + tk::qtClientOrigin(form);
+    QMouseEvent event(QEvent::MouseButtonPress, at, at, qtButton, qtButton, modifiers(shift));
     QApplication::sendEvent(tk::qtWidget(form), &event);
 }
 

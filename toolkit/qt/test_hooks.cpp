@@ -4,9 +4,16 @@
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/window.h"
 
+#include <QPoint>
+
 namespace tk {
 
 QWidget* qtWidget(const Form& form) { return static_cast<qt::Window*>(detail::Access::platformWindow(form)); }
+
+QPoint qtClientOrigin(const Form& form)
+{
+    return {0, static_cast<qt::Window*>(detail::Access::platformWindow(form))->clientTop()};
+}
 
 QWidget* qtWidget(const TextControl& control) { return qt::widgetOf(detail::Access::text(control)); }
 
