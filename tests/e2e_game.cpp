@@ -88,7 +88,8 @@ class EndToEndTest : public QObject {
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
-    void findMainWindow(const QString& notThis = {})
+    // The main window, and its client area below its menu bar, at a scale of its logical pixels.
+    void findMainWindow(const QString& notThis = {}, int scale = 1)
     {
         // Kept from the read that found it: a window being mapped can vanish from the next one.
         QVERIFY(QTest::qWaitFor([&] {
@@ -99,15 +100,17 @@ class EndToEndTest : public QObject {
             return true;
         }, windowDeadline));
         const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        std::optional<int> x, y;
+        std::optional<int> x, y, height;
         for (const QString& line : geometry.split('\n')) {
+            if (line.startsWith("HEIGHT="))
+                height = line.mid(7).toInt();
             if (line.startsWith("X="))
                 x = line.mid(2).toInt();
             if (line.startsWith("Y="))
                 y = line.mid(2).toInt();
         }
-        QVERIFY2(x && y, qPrintable("no place for window " + mainWindow + ": " + geometry));
-        origin = {*x, *y};
+        QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
+        origin = {*x, *y + *height - 408 * scale}; // the client area is the window's below its menu bar
     }
 
     void expectButtons()
@@ -236,11 +239,11 @@ private slots:
         startGame();
         if (QTest::currentTestFailed())
             return;
-        findMainWindow();
+        findMainWindow({}, 2);
         if (QTest::currentTestFailed())
             return;
         const QString geometry = xdotool({"getwindowgeometry", mainWindow});
-        QVERIFY2(geometry.contains("Geometry: 768x816"), qPrintable(geometry));
+        QVERIFY2(geometry.contains("Geometry: 768x"), qPrintable(geometry));
 
         const auto scaled = [](QPoint p) { return 2 * p; };
         const auto clickScaled = [&](QPointF at) { clickAt(origin + at.toPoint()); };
