@@ -15,32 +15,33 @@ using tk::RGB;
 
 namespace {
 
-// Qt's own Wayland decoration: its maximise button, from the client area's top-right corner.
-const QPoint maximiseFromTopRight{-37, -15};
 
 // Qt's Wayland decoration draws an active window's maximise button as a black box 11 wide and
 // 9 high with a doubled top edge. An inactive window's is grey; a maximised one shows restore.
 const QSize maximiseBox{11, 9};
 
-bool dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 64; }
-
-bool activeMaximiseAt(const QImage& picture, int left, int top)
+// A maximise button's box: its edges in one colour, dark if active, its inside in another.
+bool maximiseAt(const QImage& picture, int left, int top, bool active)
 {
+    const QRgb edgeColor = picture.pixel(left, top), inside = picture.pixel(left + 1, top + 2);
+    if (edgeColor == inside || (active && qGray(edgeColor) >= 64))
+        return false;
     for (int v = 0; v < maximiseBox.height(); ++v)
         for (int u = 0; u < maximiseBox.width(); ++u) {
             const bool edge = v <= 1 || v == maximiseBox.height() - 1 || u == 0 || u == maximiseBox.width() - 1;
-            if (dark(picture, left + u, top + v) != edge)
+            if (picture.pixel(left + u, top + v) != (edge ? edgeColor : inside))
                 return false;
         }
     return true;
 }
 
-// The middle of the first active maximise button on the screen, if one shows.
-std::optional<QPoint> findActiveMaximise(const QImage& picture)
+// The middle of the first maximise button in a part of the screen, if one shows there.
+std::optional<QPoint> findMaximise(const QImage& picture, QRect within, bool active)
 {
-    for (int y = 0; y + maximiseBox.height() <= picture.height(); ++y)
-        for (int x = 0; x + maximiseBox.width() <= picture.width(); ++x)
-            if (activeMaximiseAt(picture, x, y))
+    within &= picture.rect();
+    for (int y = within.top(); y + maximiseBox.height() <= within.bottom() + 1; ++y)
+        for (int x = within.left(); x + maximiseBox.width() <= within.right() + 1; ++x)
+            if (maximiseAt(picture, x, y, active))
                 return QPoint(x + maximiseBox.width() / 2, y + maximiseBox.height() / 2);
     return std::nullopt;
 }
@@ -76,11 +77,19 @@ class WaylandTest : public QObject {
         QVERIFY(shows(buttonFaces[2], RGB(255, 255, 127)));
     }
 
-    QPoint mainMaximise() const { return origin + QPoint(384, 0) + maximiseFromTopRight; }
+    // The main window's maximise button, active or not, in its title bar above its menu bar.
+    std::optional<QPoint> mainMaximise() const
+    {
+        return findMaximise(screen(), QRect(origin + QPoint(384 - 60, -80), QSize(60, 80)), false);
+    }
 
     // Once the main window is maximised, the only maximise button is the question's: its box
     // is the active window.
-    static std::optional<QPoint> boxMaximise() { return findActiveMaximise(screen()); }
+    static std::optional<QPoint> boxMaximise()
+    {
+        const QImage picture = screen();
+        return findMaximise(picture, picture.rect(), true);
+    }
 
     // Keeps what the screen shows for a person to look at, and says where.
     QString keepScreen(const QString& moment)
@@ -117,7 +126,10 @@ private slots:
     {
         waitForMainWindow();
         const QPoint before = origin;
-        clickAt(mainMaximise());
+        std::optional<QPoint> maximise;
+        if (!QTest::qWaitFor([&] { return (maximise = mainMaximise()).has_value(); }, windowDeadline))
+            QFAIL(qPrintable("no maximise button of the main window's; " + keepScreen("main")));
+        clickAt(*maximise);
         expectStillRunning();
         // Maximised, with the game in its place at the top left of the grown window.
         QVERIFY(QTest::qWaitFor([&] { return findMainWindow(screen()) != std::optional(before); }, windowDeadline));
