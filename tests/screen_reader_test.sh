@@ -15,13 +15,15 @@ program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Korvelle$' | head -n1)
 [ -n "$window" ] || { echo "screen_reader_test: no window titled Korvelle" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
+# The client area is the window's below its menu bar: the bottom 408 pixels.
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|HEIGHT)=[0-9]+$')"
+left=$X top=$((Y + HEIGHT - 408))
 declare -A keys=([Enter]=Return [PageDown]=Next)
 step=0
 while IFS='|' read -r action _; do
     read -r kind what y <<<"$action"
     case $kind in
-    # Without a window manager the window sits at the screen's origin: window and screen agree.
-    press) xdotool mousemove --sync "$what" "$y" click 1 ;;
+    press) xdotool mousemove --sync $((left + what)) $((top + y)) click 1 ;;
     key) xdotool key "${keys[$what]:-$what}" ;;
     esac
     step=$((step + 1))
