@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serve, launch, skip } from '../tests/web/harness.mjs';
+import { serve, launch, skip, roomy } from '../tests/web/harness.mjs';
 
 const [folder, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 31);
@@ -56,7 +56,7 @@ const firstVisit = async (file) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await watch(page);
-  await page.setViewport({ width: 420, height: 440 });
+  await page.setViewport(roomy);
   await page.goto(server.url + file);
   const ms = await firstFrame(page, file === 'index.html' && program.firstGame);
   await context.close();
@@ -72,7 +72,7 @@ try {
   const returning = async (file) => {
     const page = await (await browser.createBrowserContext()).newPage();
     await watch(page);
-    await page.setViewport({ width: 420, height: 440 });
+    await page.setViewport(roomy);
     await page.goto(server.url + file);
     await firstFrame(page);
     if (file === 'index.html')

@@ -2,8 +2,8 @@
 // paint, so the game is on screen before the program has loaded. This script does not hold
 // that frame back (it is loaded async): once the frame is on screen it loads the program, and
 // from when it runs it keeps what the player does to the frame (a press on the board, a button
-// clicked) for the program to replay once it takes its place. If the program cannot load, the
-// page says so.
+// clicked, a control of the bar used) for the program to replay once it takes its place. If
+// the program cannot load, the page says so.
 (() => {
   const kept = (self.korvelleEarly = []);
   const board = () => document.querySelector('.korvelle-early svg');
@@ -21,6 +21,8 @@
     const buttons = [...document.querySelectorAll('.korvelle-early button')];
     const control = buttons.indexOf(event.target.closest && event.target.closest('button'));
     if (control >= 0) kept.push({ control });
+    const onBar = [...document.querySelectorAll('.korvelle-early-bar :is(button, input)')].indexOf(event.target);
+    if (onBar >= 0) kept.push({ menu: onBar });
   });
   document.addEventListener('contextmenu', (event) => {
     if (board() && board().contains(event.target)) event.preventDefault();

@@ -4,7 +4,7 @@
 // Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
 import fs from 'node:fs';
 import {
-  serve, launch, skip, open, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
+  serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
@@ -37,7 +37,7 @@ async function playWholeGame(p, count) {
 
 async function twoGames(browser, url) {
   const page = await browser.newPage();
-  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1 });
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
   check(await page.title() === 'Korvelle', 'the page is titled Korvelle');
   if (!(await expectButtons(p))) return;
   await p.click(cellMiddle(0)); // no board yet: nothing happens
@@ -80,7 +80,7 @@ async function twoGames(browser, url) {
 // presses keep their logical meaning.
 async function doubleScale(browser, url) {
   const page = await browser.newPage();
-  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 2 });
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 2 });
   const size = await page.evaluate(() => { const c = document.querySelector('canvas'); return [c.width, c.height]; });
   check(size[0] === 768 && size[1] === 816, `the canvas's backing store is ${size}`);
   await page.keyboard.press('Tab');
@@ -115,7 +115,7 @@ async function doubleScale(browser, url) {
 // A whole game by finger on a touch screen, answered with Escape.
 async function touch(browser, url) {
   const page = await browser.newPage();
-  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await p.tap([90, 216]);
   if (!check(await p.shows(turnLabel, [128, 255, 255]), 'a tap chooses two players')) return;
   let unclaimed = -1;
@@ -145,7 +145,7 @@ function keysToNext(cell) {
 // A whole game with the keyboard alone, read out as it goes.
 async function keyboardGame(browser, url) {
   const page = await browser.newPage();
-  const p = await open(page, url, { width: 420, height: 440, deviceScaleFactor: 1 });
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
   const spoken = () => page.evaluate(() => document.querySelector('.korvelle-spoken').textContent.trim());
   const inTree = async (text) => {
     const found = (node) => (node.name || '').trim() === text || (node.children || []).some(found);
@@ -212,19 +212,27 @@ async function keyboardGame(browser, url) {
   await page.close();
 }
 
-// On a phone's screen, upright and on its side: the whole game area in view, never a sideways
-// scroll, and a tap on a cell claims that cell. A large window keeps the scale of 1.
+// On a phone's screen, upright and on its side: the whole game area and the menus' bar in view
+// (the bar below the area on an upright screen, beside it otherwise), never a sideways scroll,
+// and a tap on a cell claims that cell. A large window keeps the scale of 1.
 async function screens(browser, url) {
   const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
   const page = await browser.newPage();
   for (const [width, height] of sizes) {
     const p = await open(page, url, phone(width, height));
     const [left, top, fit] = await p.origin();
-    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
-    const inView = left >= 0 && top >= 0 && left + 384 * fit <= width + 0.01 && top + 408 * fit <= height + 0.01;
-    const expected = Math.min(1, (width - 16) / 384, (height - 16) / 408);
-    check(inView && wide <= width && Math.abs(fit - expected) < 0.001,
-          `${width} × ${height}: the area at scale ${fit.toFixed(3)} in view, the page ${wide} wide`);
+    const [wide, bar] = await page.evaluate(() => [document.documentElement.scrollWidth,
+      document.querySelector('.korvelle-bar:not([hidden])').getBoundingClientRect().toJSON()]);
+    const inView = (box) => box.left >= 0 && box.top >= 0 && box.right <= width + 0.01 && box.bottom <= height + 0.01;
+    const area = { left, top, right: left + 384 * fit, bottom: top + 408 * fit };
+    const upright = height >= width;
+    const placed = upright ? bar.top >= area.bottom : bar.left >= area.right;
+    // A margin of 8 all round and between the area and the bar.
+    const expected = upright ? Math.min(1, (width - 16) / 384, (height - 24 - bar.height) / 408)
+                             : Math.min(1, (height - 16) / 408, (width - 24 - bar.width) / 384);
+    check(inView(area) && inView(bar) && placed && wide <= width && Math.abs(fit - expected) < 0.001,
+          `${width} × ${height}: the area at scale ${fit.toFixed(3)} and the bar ${upright ? 'below' : 'beside'} it in view, ` +
+          `the page ${wide} wide`);
     await p.tap([90, 216]); // "2 Players?"
     await p.tap(cellMiddle(63));
     check(await p.shows(ballPixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
@@ -236,7 +244,7 @@ async function screens(browser, url) {
   await p.tap([90, 216]);
   await p.tap(cellMiddle(0));
   await page.setViewport(phone(640, 360));
-  const turned = (360 - 16) / 408;
+  const turned = (360 - 16) / 408; // the bar beside the area leaves room for its width
   const refitted = await page.waitForFunction((scale) => {
     const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
     return Math.abs(box.width - 384 * scale) < 0.5;
@@ -266,9 +274,10 @@ async function phoneGame(browser, url) {
   await page.close();
 }
 
-// The page arrives with the game's first frame drawn in it, before the program has loaded: the
-// same pixels as the program's own first frame, and what the player does to it is done once
-// the program runs. The program's script is held back until the test lets it load.
+// The page arrives with the game's first frame drawn in it, its menus' bar too, before the
+// program has loaded: the same pixels as the program's own first frame, and what the player
+// does to it is done once the program runs. The program's script is held back until the test
+// lets it load. Upright, so that the bar is below the area.
 async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext(); // nothing kept from the other cases
   const page = await context.newPage();
@@ -279,19 +288,22 @@ async function firstFrame(browser, url) {
     if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
     else request.continue();
   });
-  await page.setViewport({ width: 420, height: 440 });
+  const upright = { width: 420, height: 620 };
+  await page.setViewport(upright);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('.korvelle-early');
   // early.js does not hold the frame back: what it keeps is kept from when it runs.
   await page.waitForFunction(() => Array.isArray(self.korvelleEarly));
   const p = new Player(page, 1);
-  const area = async () => {
-    const [left, top] = await p.origin();
-    return page.screenshot({ type: 'png', clip: { x: left, y: top, width: 384, height: 408 } });
+  // The game area and the bar below it.
+  const picture = async (shown) => {
+    const box = await shown.evaluate(() => document.getElementById('korvelle').getBoundingClientRect().toJSON());
+    return PNG.sync.read(await shown.screenshot({ type: 'png', clip: { x: box.x, y: box.y, width: box.width, height: box.height } }));
   };
-  const early = PNG.sync.read(await area());
+  const early = await picture(page);
   await p.click([190, 216]); // "3 Players?"
   await p.click(cellMiddle(21));
+  await page.click('.korvelle-early-bar input[type=checkbox]'); // the first: the computer plays Blue
   const before = await page.evaluate(() => [!!document.querySelector('canvas'),
     document.querySelector('.korvelle-early button').checkVisibility()]);
   check(!before[0] && before[1], 'before the program: its first frame is on screen, with no canvas yet');
@@ -299,14 +311,16 @@ async function firstFrame(browser, url) {
   await page.waitForSelector(programArea);
   check(await p.shows([190, 88], green) && await p.shows(ballPixel(21), blue),
         'what the player did to the first frame is done once the program runs: three players, cell 21 Blue\'s');
+  const ticked = await page.waitForFunction(() => document.querySelector('.korvelle-bar:not([hidden]) input[type=checkbox]').checked,
+    { timeout: 5000 }).then(() => true, () => false);
+  check(ticked, 'Blue ticked on the first frame\'s bar is ticked on the program\'s');
   // The program's own first frame, in a page let load at once.
   const fresh = await context.newPage();
-  await open(fresh, url, { width: 420, height: 440 });
-  const program = PNG.sync.read(await new Player(fresh, 1).origin().then(([left, top]) =>
-    fresh.screenshot({ type: 'png', clip: { x: left, y: top, width: 384, height: 408 } })));
+  await open(fresh, url, upright);
+  const program = await picture(fresh);
   let differing = 0;
   for (let i = 0; i < early.data.length; i++) if (early.data[i] !== program.data[i]) differing++;
-  check(early.width === program.width && differing === 0,
+  check(early.width === program.width && early.height === program.height && differing === 0,
         `the first frame before the program is the program's own, pixel for pixel (${differing} bytes differ)`);
   await context.close();
   // The program's script fails to load: the frame gives way to a line that says so.
@@ -332,7 +346,7 @@ async function offline(browser) {
     self.refused = [];
     addEventListener('securitypolicyviolation', (event) => self.refused.push(`${event.effectiveDirective} ${event.blockedURI}`));
   });
-  await open(page, server.url, { width: 420, height: 440 });
+  await open(page, server.url, roomy);
   const client = await page.target().createCDPSession();
   const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, `installable: ${JSON.stringify(installabilityErrors)}`);

@@ -38,6 +38,9 @@ export async function launch({ args = [], ...options } = {}) {
   return browser;
 }
 
+// A window that shows the game area at scale 1, with the menus' bar beside it.
+export const roomy = { width: 600, height: 440 };
+
 // The players' colours, in the order of play.
 export const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];
 export const players = [blue, red, green, yellow];
@@ -111,7 +114,7 @@ export class Player {
 }
 
 // The program's own game area, once it has taken the place of the first frame in the page.
-export const programArea = '.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form:not([hidden])';
+export const programArea = '.korvelle-room:not(.korvelle-early):not([hidden]) .korvelle-form:not([hidden])';
 
 // Opens the page at a viewport and waits for the program's game area: the player of that page.
 export async function open(page, url, viewport) {

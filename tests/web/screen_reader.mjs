@@ -7,7 +7,7 @@
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, skip, open } from './harness.mjs';
+import { serve, launch, skip, open, roomy } from './harness.mjs';
 
 skip();
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -21,7 +21,7 @@ const server = await serve(process.argv[2]);
 const browser = await launch({ headless: false, args: ['--force-renderer-accessibility', '--window-position=0,0'] });
 let status = 1;
 try {
-  const player = await open(await browser.newPage(), server.url, { width: 420, height: 440 });
+  const player = await open(await browser.newPage(), server.url, roomy);
   const steps = execFileSync(heard, ['steps', game], { encoding: 'utf8' }).trim().split('\n');
   for (const [index, step] of steps.entries()) {
     const [kind, what, y] = step.split('|')[0].trim().split(/\s+/);

@@ -2,7 +2,7 @@
 // as packaging/screenshot, the game area alone, at a device pixel ratio (1 unless given).
 // Usage: node tests/web/screenshot.mjs SITE_DIR OUT.png [RATIO]
 import fs from 'node:fs';
-import { serve, launch, skip, cellMiddle } from './harness.mjs';
+import { serve, launch, skip, roomy, cellMiddle } from './harness.mjs';
 
 const [folder, output, ratio] = process.argv.slice(2);
 skip();
@@ -10,9 +10,9 @@ const server = await serve(folder);
 const browser = await launch();
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 420, height: 440, deviceScaleFactor: Number(ratio || 1) });
+  await page.setViewport({ ...roomy, deviceScaleFactor: Number(ratio || 1) });
   await page.goto(server.url);
-  const area = await page.waitForSelector('.korvelle-place:not(.korvelle-early):not([hidden]) > .korvelle-form');
+  const area = await page.waitForSelector('.korvelle-room:not(.korvelle-early):not([hidden]) .korvelle-form');
   const box = await area.boundingBox();
   const click = ([x, y]) => page.mouse.click(box.x + x, box.y + y);
   await click([290, 216]); // "4 Players?"

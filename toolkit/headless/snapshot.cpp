@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tk::headless {
 
@@ -56,6 +57,46 @@ std::string svgOf(const PaintCall& call)
     return {};
 }
 
+// A menu caption as the page shows it: without its access key's mark.
+std::string withoutAccessKey(const std::string& caption)
+{
+    std::string shown;
+    for (std::size_t at = 0; at < caption.size(); ++at)
+        if (caption[at] != '&' || ++at < caption.size())
+            shown += caption[at];
+    return shown;
+}
+
+// A menu item's control on the page's bar: a button for a command, a check box for a check
+// item, a radio button for a choice (its group named by its menu).
+std::string controlOf(const MenuState& item)
+{
+    const std::string caption = escaped(withoutAccessKey(item.caption));
+    const std::string state = std::string(item.checked ? " checked" : "") + (item.enabled ? "" : " disabled");
+    if (item.spec.kind == MenuKind::command)
+        return R"(<button type="button")" + state + ">" + caption + "</button>";
+    return "<label><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
+           a("name", "korvelle-early-" + std::to_string(item.parent)) + state + ">" + caption + "</label>";
+}
+
+// The form's menus as the page's bar: a group of controls for each menu; no Quit, as a page
+// cannot close its tab.
+std::string barOf(const std::vector<MenuState>& items, const std::string& title)
+{
+    std::string bar = R"(<div class="korvelle-bar korvelle-early-bar" role="toolbar")" + a("aria-label", escaped(title)) + ">";
+    for (std::size_t menu = 0; menu < items.size(); ++menu) {
+        if (items[menu].parent >= 0 || items[menu].spec.role == MenuRole::quit)
+            continue;
+        bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
+               escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
+        for (const MenuState& item : items)
+            if (item.parent == static_cast<int>(menu) && item.spec.role != MenuRole::quit)
+                bar += controlOf(item);
+        bar += "</fieldset>";
+    }
+    return bar + "</div>";
+}
+
 } // namespace
 
 std::optional<Snapshot> snapshot(const Form& form)
@@ -68,15 +109,12 @@ std::optional<Snapshot> snapshot(const Form& form)
     const std::string size = std::to_string(width) + " / " + std::to_string(height);
 
     std::ostringstream html, style;
-    // The place takes the size page.js gives the program's area: scaled by min(1, what fits),
-    // never below the least scale, with the margin all round.
+    // The room and the place take their sizes from the page's style, as the program's area does.
     style << "/* The game's first frame, written by the build from the program's own. */\n"
-          << ".korvelle-early { width: clamp(" << width << "px * var(--korvelle-least-scale), "
-          << "min(100% - 2 * var(--korvelle-margin), (100dvh - 2 * var(--korvelle-margin)) * " << size << "), "
-          << width << "px); aspect-ratio: " << size << "; }\n"
-          << ".korvelle-early > .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
+          << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
+          << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
           << css(window->spec.back) << "; }\n";
-    html << R"(<div class="korvelle-place korvelle-early"><div class="korvelle-form">)"
+    html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";
     for (const PaintCall& call : record().painted)
@@ -102,7 +140,7 @@ std::optional<Snapshot> snapshot(const Form& form)
               << "; font-size: " << part("100cqw", text.spec.fontPixels, width) << "; background: " << css(text.back)
               << "; --dark: " << css(text.shade) << "; }\n";
     }
-    html << "</div></div>";
+    html << "</div></div></div>" << barOf(menus(form), window->spec.title);
 
     return Snapshot{html.str(), style.str()};
 }

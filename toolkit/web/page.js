@@ -7,8 +7,6 @@ Module.korvelle = (() => {
   const controls = new Map();
   const style = getComputedStyle(document.documentElement);
   const font = style.getPropertyValue('--korvelle-font') || 'sans-serif';
-  const margin = parseFloat(style.getPropertyValue('--korvelle-margin')) || 0; // in CSS pixels
-  const leastScale = parseFloat(style.getPropertyValue('--korvelle-least-scale')) || 0.25;
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
   // The keys the toolkit names, by their vbKey codes.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
@@ -48,17 +46,21 @@ Module.korvelle = (() => {
   const accessKeyless = (caption) => caption.replace(/&(.)/g, '$1');
   const shownButtons = (win) => [...win.area.querySelectorAll('button')].filter((b) => b.style.visibility !== 'hidden');
 
-  // The page came with the game's first frame drawn in it (early.js): the window takes its place
-  // once its own first frame is painted, with the focus where it was, and then does what the
-  // player did to that frame meanwhile.
+  // The page came with the game's first frame drawn in it, its bar too (early.js): the window
+  // and its bar take their places once its own first frame is painted, with the focus where it
+  // was, and then do what the player did to that frame meanwhile.
+  const barControls = (bar) => [...bar.querySelectorAll('button, input')];
   function takeOver(win, id) {
     const chosen = [...win.early.querySelectorAll('button')].indexOf(document.activeElement);
-    const shown = chosen >= 0 && document.activeElement.matches(':focus-visible');
+    const onBar = win.earlyBar ? barControls(win.earlyBar).indexOf(document.activeElement) : -1;
+    const shown = (chosen >= 0 || onBar >= 0) && document.activeElement.matches(':focus-visible');
     performance.mark('korvelle-program-paint');
-    win.early.replaceWith(win.place);
-    win.early = null;
-    win.place.hidden = false;
-    focusButton(win, Math.max(chosen, 0), shown);
+    win.early.replaceWith(win.room);
+    if (win.earlyBar) win.earlyBar.replaceWith(win.bar);
+    win.early = win.earlyBar = null;
+    win.room.hidden = win.bar.hidden = false;
+    if (onBar >= 0) barControls(win.bar)[onBar].focus({ preventScroll: true, focusVisible: shown });
+    else focusButton(win, Math.max(chosen, 0), shown);
     const kept = self.korvelleEarly || [];
     self.korvelleEarly = null;
     setTimeout(async () => {
@@ -67,6 +69,10 @@ Module.korvelle = (() => {
           const button = shownButtons(win)[done.control];
           const found = [...controls].find(([, element]) => element === button);
           if (found) await click(found[0]);
+        } else if ('menu' in done) {
+          const input = barControls(win.bar)[done.menu];
+          const found = [...menus].find(([, item]) => item.input === input);
+          if (found) await menuClick(found[0]);
         } else {
           await press(id, done.x, done.y, done);
         }
@@ -79,19 +85,12 @@ Module.korvelle = (() => {
     if (button) button.focus({ preventScroll: true, focusVisible });
   }
 
-  // The game area scaled as a whole to the viewport, never above 1, keeping its logical layout.
+  // The game area scaled as a whole to the place the page's style gives it (the first frame's,
+  // while that is shown), keeping its logical layout.
   function place(win) {
-    // The bar goes below the area on a screen taller than wide, beside it otherwise.
-    const below = window.innerHeight > document.documentElement.clientWidth;
-    root().classList.toggle('korvelle-beside', !below && win.bar.childElementCount > 0);
-    const barWidth = below ? 0 : win.bar.offsetWidth + margin;
-    const barHeight = below ? win.bar.offsetHeight + margin : 0;
-    const room = Math.min((document.documentElement.clientWidth - 2 * margin - barWidth) / win.width,
-                          (window.innerHeight - 2 * margin - barHeight) / win.height);
-    win.scale = Math.max(leastScale, Math.min(1, room));
+    const shown = win.early ? win.early.querySelector('.korvelle-place') : win.place;
+    win.scale = shown.getBoundingClientRect().width / win.width || 1;
     win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
-    win.place.style.width = `${win.width * win.scale}px`;
-    win.place.style.height = `${win.height * win.scale}px`;
   }
   function fit(win) { // the canvas's backing store in device pixels, at the area's scale
     const ratio = (window.devicePixelRatio || 1) * win.scale;
@@ -140,16 +139,23 @@ Module.korvelle = (() => {
       const holder = document.createElement('div');
       holder.className = 'korvelle-place';
       holder.append(area);
+      const room = document.createElement('div');
+      room.className = 'korvelle-room';
+      room.style.setProperty('--korvelle-width', width);
+      room.style.setProperty('--korvelle-height', height);
+      room.append(holder);
       const early = root().querySelector('.korvelle-early');
-      holder.hidden = Boolean(early);
+      const earlyBar = root().querySelector('.korvelle-early-bar');
+      room.hidden = Boolean(early);
       // The form's menus, as a bar of real controls: a group for each menu.
       const bar = document.createElement('div');
       bar.className = 'korvelle-bar';
       bar.setAttribute('role', 'toolbar');
       bar.setAttribute('aria-label', title);
-      root().append(holder, bar);
-      const win = { place: holder, area, canvas, spoken, bar, context: canvas.getContext('2d'), width, height, back,
-                    scale: 1, ratio: 0, early, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
+      bar.hidden = Boolean(earlyBar);
+      root().append(room, bar);
+      const win = { room, place: holder, area, canvas, spoken, bar, context: canvas.getContext('2d'), width, height, back,
+                    scale: 1, ratio: 0, early, earlyBar, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
                     shortcuts: new Map() };
       windows.set(id, win);
       place(win);
@@ -186,7 +192,7 @@ Module.korvelle = (() => {
     },
     dropWindow(id) {
       const win = windows.get(id);
-      if (win) win.place.remove();
+      if (win) win.room.remove();
       if (win) win.bar.remove();
       windows.delete(id);
     },
@@ -194,8 +200,10 @@ Module.korvelle = (() => {
       const win = windows.get(id);
       win.area.hidden = !shown;
       if (win.early) return; // shown with its first frame
-      win.place.hidden = !shown;
-      if (shown) focusButton(win);
+      win.room.hidden = !shown;
+      if (!shown) return;
+      place(win);
+      focusButton(win);
     },
     focusWindow(id) {
       const area = windows.get(id).area;
