@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -115,6 +116,35 @@ private slots:
         });
         QCOMPARE(tk::MsgBox("Korvelle 1.1.0", tk::vbOKOnly, "About Korvelle"), int(tk::vbOK));
         QCOMPARE(buttons, QStringList{"OK"});
+        QVERIFY(closed);
+    }
+
+    // A note taller than the screen (how to play, on a small one) scrolls inside its box: the
+    // box and its OK stay on the screen, the whole note in it, and the keys still close it.
+    void longNoteFitsTheScreen_data() { noteHasOkAlone_data(); }
+    void longNoteFitsTheScreen()
+    {
+        QFETCH(int, key);
+        QString note;
+        for (int line = 1; line <= 300; ++line)
+            note += QString("Line %1 of a long note.\r").arg(line);
+        bool fits = false, whole = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            const auto* ok = box->findChild<QAbstractButton*>();
+            const auto* label = box->findChild<QLabel*>();
+            fits = box->frameGeometry().height() <= box->screen()->availableGeometry().height() && ok &&
+                   ok->isVisible() && ok->text() == "OK";
+            whole = label && label->text().contains("Line 300 of a long note.");
+            QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focused, Qt::Key(key));
+            closed = !box->isVisible();
+        });
+        QCOMPARE(tk::MsgBox(note.toStdString(), tk::vbOKOnly, "How to Play"), int(tk::vbOK));
+        QVERIFY(fits);
+        QVERIFY(whole);
         QVERIFY(closed);
     }
 

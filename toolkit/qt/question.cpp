@@ -2,10 +2,17 @@
 #include "toolkit/qt/window.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace tk::platform {
 
@@ -25,11 +32,58 @@ protected:
                static_cast<QKeyEvent*>(event)->isAutoRepeat();
     }
 };
-} // namespace
 
-bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
+// A note too long for the screen (how to play, on a small one) is shown in a box of its own
+// that scrolls, about sixty characters a line, so that its OK stays in view.
+constexpr int lineCharacters = 60;
+constexpr int roomThirds = 2; // of the screen's height that a box may take
+
+int roomOf(const QWidget& box)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() * roomThirds / 3 : 0;
+}
+
+bool tooTall(const QWidget& box, const QString& text)
+{
+    const QFontMetrics metrics(box.font());
+    const QRect wrapped(0, 0, metrics.averageCharWidth() * lineCharacters, 1 << 20);
+    return metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() > roomOf(box);
+}
+
+void showScrolling(const QString& text, const QString& title)
+{
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMargin(label->fontMetrics().averageCharWidth());
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(scroll);
+    layout->addWidget(ok);
+    const int lineWidth = QFontMetrics(box.font()).averageCharWidth() * lineCharacters;
+    const QMargins margins = layout->contentsMargins();
+    box.resize(lineWidth + scroll->verticalScrollBar()->sizeHint().width() + 2 * (margins.left() + margins.right()),
+               roomOf(box));
+    qt::keepSizeSafe(box);
+    ok->button(QDialogButtonBox::Ok)->setFocus();
+    box.exec();
+}
+
+bool answerOf(const QString& text, const QString& title, Buttons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text);
+    if (buttons == Buttons::ok && tooTall(box, text)) {
+        showScrolling(text, title);
+        return true;
+    }
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) // its size is its layout's
         grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
@@ -39,11 +93,18 @@ bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
     box.setDefaultButton(yes); // Enter answers Yes, or OK
     box.setEscapeButton(no);   // Escape and the close button answer No, or OK
     qt::keepSizeSafe(box);
+    box.exec();
+    return !yesNo || box.clickedButton() == yes;
+}
+} // namespace
+
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
+{
     RepeatDropper dropper;
     qApp->installEventFilter(&dropper); // the box's buttons get the keys, not the box
-    box.exec();
+    const bool answer = answerOf(QString::fromStdString(prompt), QString::fromStdString(title), buttons);
     qApp->removeEventFilter(&dropper);
-    return !yesNo || box.clickedButton() == yes;
+    return answer;
 }
 
 } // namespace tk::platform

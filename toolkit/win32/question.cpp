@@ -19,9 +19,14 @@ bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
     const HWND owner = win32::shownForm();
     const win32::CommonControls themed;
     const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, dropRepeats, nullptr, GetCurrentThreadId());
-    const int answer = MessageBoxW(owner, win32::widen(prompt).c_str(), win32::widen(title).c_str(),
-                                   (buttons == Buttons::yesNo ? MB_YESNO : MB_OK) | MB_DEFBUTTON1 |
-                                       (owner ? MB_APPLMODAL : MB_TASKMODAL));
+    const std::wstring text = win32::widen(prompt), caption = win32::widen(title);
+    int answer = IDOK;
+    if (buttons == Buttons::ok && win32::tooTallForMessageBox(owner, text))
+        win32::showLongNote(owner, text, caption);
+    else
+        answer = MessageBoxW(owner, text.c_str(), caption.c_str(),
+                             (buttons == Buttons::yesNo ? MB_YESNO : MB_OK) | MB_DEFBUTTON1 |
+                                 (owner ? MB_APPLMODAL : MB_TASKMODAL));
     if (hook)
         UnhookWindowsHookEx(hook);
     return buttons == Buttons::ok || answer == IDYES;
