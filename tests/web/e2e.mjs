@@ -274,6 +274,134 @@ async function phoneGame(browser, url) {
   await page.close();
 }
 
+// One screenshot of the game area: the colour at a place in its logical pixels.
+async function snapshot(p) {
+  const [left, top, fit] = await p.origin();
+  const image = PNG.sync.read(await p.page.screenshot({ type: 'png' }));
+  return ([x, y]) => {
+    const i = (Math.floor((top + y * fit) * p.scale) * image.width + Math.floor((left + x * fit) * p.scale)) * 4;
+    return [image.data[i], image.data[i + 1], image.data[i + 2]];
+  };
+}
+
+const same = (a, b) => a.every((v, i) => v === b[i]);
+
+// What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
+// turn's colour, and the cells with the cursor's black ring round them (top, bottom, left, right).
+async function boardShown(p) {
+  const at = await snapshot(p);
+  const owner = (cell) => {
+    const found = [white, blue, red].findIndex((colour) => same(at(ballPixel(cell)), colour));
+    return found < 0 ? '?' : found - 1;
+  };
+  const ringed = (cell) => {
+    const [x, y] = cellMiddle(cell);
+    return [[0, -15], [0, 15], [-15, 0], [15, 0]].every(([dx, dy]) => same(at([x - 0.5 + dx, y - 3.5 + dy]), [0, 0, 0]));
+  };
+  const cells = [...Array(64).keys()];
+  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed) };
+}
+
+// The board as shown once it passes the test, or as last shown after ten seconds.
+async function boardUntil(p, test) {
+  const end = Date.now() + 10000;
+  let shown;
+  do {
+    shown = await boardShown(p);
+    if (test(shown)) break;
+    await new Promise((r) => setTimeout(r, 20));
+  } while (Date.now() < end);
+  return shown;
+}
+
+// The 76 lines of four in the cube, each once: a start, a step in -1..1 along level, row and
+// column, and three more steps that stay inside.
+const lines = [];
+for (let start = 0; start < 64; start++)
+  for (let d = 0; d < 27; d++) {
+    const step = [Math.floor(d / 9) - 1, Math.floor(d / 3) % 3 - 1, (d % 3) - 1];
+    const at = (k) => [Math.floor(start / 16), Math.floor(start / 4) % 4, start % 4].map((v, i) => v + k * step[i]);
+    if (d === 13 || at(3).some((v) => v < 0 || v > 3)) continue;
+    const line = [0, 1, 2, 3].map((k) => { const [level, row, col] = at(k); return 16 * level + 4 * row + col; });
+    if (line[0] < line[3]) lines.push(line);
+  }
+
+// One person against the computer at Hard, chosen on the bar, Hard from the keyboard and Red's
+// seat by the mouse: a whole game by clicks, with an Undo and a Hint on the way; the computer's
+// cells are read from the screen, as its seed makes them differ from run to run.
+async function againstComputer(browser, url) {
+  const page = await browser.newPage();
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
+  const control = (caption) => page.evaluateHandle((text) => [...document.querySelectorAll('.korvelle-bar:not([hidden]) label')]
+    .find((label) => label.textContent.trim() === text).querySelector('input'), caption);
+  const middle = async (input) => { // in the area's logical pixels, as the player reads them
+    const [box, [left, top, fit]] = [await input.boundingBox(), await p.origin()];
+    return [(box.x + box.width / 2 - left) / fit, (box.y + box.height / 2 - top) / fit];
+  };
+  const [medium, hard] = [await middle(await control('Medium')), await middle(await control('Hard'))];
+  const [chosen, unchosen] = [await p.colorAt(medium), await p.colorAt(hard)];
+  // Tab on until the strengths take the focus, at their chosen one, Medium; Down chooses the next.
+  for (let tabs = 0; tabs < 20 && !(await page.evaluate(() => document.activeElement.type === 'radio')); tabs++)
+    await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowDown');
+  check(!same(chosen, unchosen) && await p.shows(hard, chosen) && await p.shows(medium, unchosen), 'Hard chosen from the keyboard');
+  const box = await (await control('Red')).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2); // the computer plays Red
+  await p.click([90, 216]); // "2 Players?"
+  if (!check(await p.shows(turnLabel, [128, 255, 255]), 'against the computer: Blue to move')) return;
+
+  const board = Array(64).fill(-1);
+  const changes = (shown) => board.flatMap((owner, cell) => (shown.cells[cell] === owner ? [] : [cell]));
+  // Blue's move shown, and then Red's reply: one free cell more is Red's and nothing else changed.
+  const replied = (shown) => {
+    const changed = changes(shown);
+    return changed.length === 1 && board[changed[0]] === -1 && shown.cells[changed[0]] === 1 && same(shown.turn, blue);
+  };
+  for (let round = 0; board.filter((owner) => owner < 0).length > 2; round++) {
+    let cell = board.indexOf(-1);
+    if (round === 5) {
+      const before = await boardShown(p);
+      await page.keyboard.press('h');
+      const shown = await boardUntil(p, (s) => s.rings.length > 0);
+      [cell] = shown.rings;
+      if (!check(before.rings.length === 0 && shown.rings.length === 1 && board[cell] === -1 && changes(shown).length === 0 &&
+                 same(shown.turn, blue), `H rings free cell ${cell} and claims nothing (rings round ${shown.rings})`)) return;
+      await page.keyboard.press('Enter');
+    } else {
+      await p.click(cellMiddle(cell));
+    }
+    board[cell] = 0;
+    const shown = await boardUntil(p, replied);
+    const reply = changes(shown)[0];
+    if (!check(replied(shown), `${round === 5 ? 'Enter claims the ringed cell' : 'a click claims cell'} ${cell} for Blue; Red replies on cell ${reply}`)) return;
+    if (round === 3) {
+      board[cell] = -1; // Red's reply and Blue's move go, Blue to move again
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      const undone = await boardUntil(p, (s) => changes(s).length === 0 && same(s.turn, blue));
+      if (!check(changes(undone).length === 0 && same(undone.turn, blue), `Ctrl+Z takes back cells ${cell} and ${reply}: Blue to move`)) return;
+    } else {
+      board[reply] = 1;
+    }
+  }
+  // The last two cells: Blue's click, then Red's, which brings the question over the board.
+  const [last, reply] = board.flatMap((owner, cell) => (owner < 0 ? [cell] : []));
+  await p.click(cellMiddle(last));
+  if (!check(await page.waitForSelector('dialog[open]', { timeout: 10000 }).then(() => true, () => false),
+             `Blue takes cell ${last}, Red the last cell ${reply}: the question opens`)) return;
+  [board[last], board[reply]] = [0, 1];
+  const score = [0, 1].map((owner) => lines.filter((line) => line.every((cell) => board[cell] === owner)).length);
+  const result = score[0] > score[1] ? 'Blue won.' : score[1] > score[0] ? 'Red won.' : 'It was a tie.';
+  const [text, scores] = await page.evaluate(() => [document.querySelector('dialog[open] p').innerText,
+    [...document.querySelectorAll('.korvelle-form:not([hidden]) .korvelle-text')].map((label) => label.textContent)]);
+  check(text === `${result}\nPlay again?` && scores.includes(`Blue: ${score[0]}`) && scores.includes(`Red: ${score[1]}`),
+        `the question reads ${JSON.stringify(text)} for the lines on the board, Blue ${score[0]} and Red ${score[1]}`);
+  await page.keyboard.press('Enter'); // Yes
+  check(await expectButtons(p), 'against the computer: Yes starts again');
+  await page.close();
+}
+
 // The page arrives with the game's first frame drawn in it, its menus' bar too, before the
 // program has loaded: the same pixels as the program's own first frame, and what the player
 // does to it is done once the program runs. The program's script is held back until the test
@@ -397,6 +525,7 @@ try {
   await keyboardGame(browser, server.url);
   await screens(browser, server.url);
   await phoneGame(browser, server.url);
+  await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
   await offline(browser);
 } catch (error) {
