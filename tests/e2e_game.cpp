@@ -7,9 +7,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <optional>
 
 using tk::RGB;
@@ -54,6 +58,35 @@ bool closeThroughTheWindowSystem(const QString& window)
     return sent;
 }
 
+// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
+bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+// Dark, and drawn since `before`: not whatever lay there already.
+bool newInk(const QImage& before, const QImage& image, QPoint at)
+{
+    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
+}
+
+struct Run {
+    int first, last;
+    int middle() const { return (first + last) / 2; }
+};
+
+// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
+// one: the titles of a menu bar, the lines of a menu.
+QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
+{
+    QList<Run> runs;
+    for (int at = from; at <= to; ++at)
+        if (inked(at)) {
+            if (!runs.isEmpty() && at - runs.last().last <= gap)
+                runs.last().last = at;
+            else
+                runs.append({at, at});
+        }
+    return runs;
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -80,6 +113,7 @@ class EndToEndTest : public QObject {
     }
     QString mainWindow;
     QPoint origin; // of the main window's client area on the screen
+    QRect menuBar; // the main window's, on the screen
 
     void click(QPoint at, const QString& button = "1") { clickAt(origin + at, button); }
 
@@ -111,6 +145,7 @@ class EndToEndTest : public QObject {
         }
         QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
         origin = {*x, *y + *height - 408 * scale}; // the client area is the window's below its menu bar
+        menuBar = {QPoint(*x, *y), QPoint(*x + 384 * scale - 1, origin.y() - 1)};
     }
 
     void expectButtons()
@@ -150,6 +185,94 @@ class EndToEndTest : public QObject {
         QVERIFY(!box.isEmpty());
         xdotool({"windowfocus", "--sync", box});
         xdotool({"key", "--clearmodifiers", key});
+    }
+
+    // The menu bar's titles, left to right, as runs of columns with dark text.
+    QList<Run> menuTitles(const QImage& image)
+    {
+        return inkRuns(menuBar.left(), menuBar.right(), 5, [&](int x) {
+            for (int y = menuBar.top(); y <= menuBar.bottom(); ++y)
+                if (dark(image.pixel(x, y)))
+                    return true;
+            return false;
+        });
+    }
+
+    // The lines of dark text of a menu open under a title, top to bottom: runs of rows below
+    // the menu bar with new ink across the title's columns. A frame's edge is thinner.
+    QList<Run> menuLines(const QImage& before, const QImage& image, Run title)
+    {
+        QList<Run> lines = inkRuns(menuBar.bottom() + 1, origin.y() + 400, 2, [&](int y) {
+            for (int x = title.first; x <= title.last; ++x)
+                if (newInk(before, image, {x, y}))
+                    return true;
+            return false;
+        });
+        lines.removeIf([](Run line) { return line.last - line.first < 3; });
+        return lines;
+    }
+
+    // The lines of an open menu with a mark, a tick or a dot, left of where the others' text begins.
+    QList<int> markedLines(const QImage& before, const QImage& image, Run title, const QList<Run>& lines)
+    {
+        QList<int> lefts;
+        for (const Run& line : lines) {
+            int left = title.last;
+            for (int y = line.first; y <= line.last; ++y)
+                for (int x = title.first; x < left; ++x)
+                    if (newInk(before, image, {x, y}))
+                        left = x;
+            lefts.append(left);
+        }
+        const int text = *std::max_element(lefts.begin(), lefts.end());
+        QList<int> marked;
+        for (int line = 0; line < lefts.size(); ++line)
+            if (lefts[line] < text - 4)
+                marked.append(line);
+        return marked;
+    }
+
+    // Who holds each cell, read from its ball: the player's slot, -1 while it is free (white),
+    // -2 for any other colour.
+    std::array<int, 64> holders(const QImage& image)
+    {
+        std::array<int, 64> held;
+        for (int cell = 0; cell < 64; ++cell) {
+            const tk::Color c = colorAt(image, origin + ballPixel(cell));
+            held[cell] = c == RGB(255, 255, 255) ? -1 : -2;
+            for (int slot = 0; slot < 4; ++slot)
+                if (c == oracle::players[slot].color)
+                    held[cell] = slot;
+        }
+        return held;
+    }
+
+    // The cells that the keyboard's cursor, a black circle 32 pixels across round the ball, has
+    // come to ring since `before`: new ink along nearly every ray out from the ball's middle.
+    QList<int> ringedCells(const QImage& before, const QImage& image)
+    {
+        QList<int> ringed;
+        for (int cell = 0; cell < 64; ++cell) {
+            const QPointF middle = QPointF(origin + cellMiddle(cell)) + QPointF(-0.5, -3.5);
+            int rays = 0;
+            for (int k = 0; k < 16; ++k) {
+                const QPointF ray(std::cos(k * std::numbers::pi / 8), std::sin(k * std::numbers::pi / 8));
+                for (int radius = 14; radius <= 17; ++radius)
+                    if (newInk(before, image, (middle + radius * ray).toPoint())) {
+                        ++rays;
+                        break;
+                    }
+            }
+            if (rays >= 14)
+                ringed.append(cell);
+        }
+        return ringed;
+    }
+
+    void key(const QString& name)
+    {
+        xdotool({"windowfocus", "--sync", mainWindow});
+        xdotool({"key", "--clearmodifiers", name});
     }
 
 private slots:
@@ -355,6 +478,124 @@ private slots:
             return;
         expectButtons();
         QVERIFY(closeThroughTheWindowSystem(mainWindow));
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    // One person, Blue, against the computer, Red, at Hard, both chosen from the menu bar: the
+    // strength from the keyboard, the seat with the mouse, each menu item found on the screen.
+    // One move is taken back and one is hinted on the way to the question.
+    void aloneAgainstTheComputer()
+    {
+        game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        startGame();
+        if (QTest::currentTestFailed())
+            return;
+        findMainWindow();
+        if (QTest::currentTestFailed())
+            return;
+        expectButtons();
+        QList<Run> titles;
+        QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 3; }, 5000)); // Game, Computer, Help
+        const Run computer = titles[1];
+        const QPoint computerTitle{computer.middle(), menuBar.center().y()};
+        const QImage closed = screen();
+        QImage shown;
+        QList<Run> lines; // Blue, Red, Green, Yellow, Easy, Medium, Hard
+        const auto menuShows = [&](int count) {
+            return QTest::qWaitFor([&] {
+                shown = screen();
+                lines = menuLines(closed, shown, computer);
+                return lines.size() == count;
+            }, 5000);
+        };
+
+        // From the keyboard the menu opens with its first item highlighted, light on dark: six
+        // lines of dark text show.
+        key("alt+c");
+        QVERIFY(menuShows(6));
+        key("h");
+        QVERIFY(menuShows(0));
+        // From the title, nothing is highlighted: Red is the second line.
+        clickAt(computerTitle);
+        QVERIFY(menuShows(7));
+        clickAt({computer.middle(), lines[1].middle()});
+        QVERIFY(menuShows(0));
+        clickAt(computerTitle);
+        QVERIFY(menuShows(7));
+        QCOMPARE(markedLines(closed, shown, computer, lines), (QList<int>{1, 6})); // Red ticked, Hard chosen
+        click({300, 380}); // off the menu, which closes, and off the buttons
+        QVERIFY(menuShows(0));
+
+        click(buttonMiddle(2));
+        QVERIFY(shows(turnLabel, RGB(128, 255, 255)));
+        std::array<int, 64> held = holders(screen()), now; // as Blue played, and as shown
+        QCOMPARE(std::count(held.begin(), held.end(), -1), 64);
+        const auto changed = [&] {
+            QList<int> cells;
+            for (int cell = 0; cell < 64; ++cell)
+                if (now[cell] != held[cell])
+                    cells.append(cell);
+            return cells;
+        };
+        const auto changes = [&] {
+            QString text;
+            for (int cell : changed())
+                text += QStringLiteral(" cell %1: %2 to %3;").arg(cell).arg(held[cell]).arg(now[cell]);
+            return text + " turn label " + describe(turnLabel);
+        };
+        const auto blueToMove = [&] { return colorAt(screen(), origin + turnLabel) == oracle::players[0].color; };
+        bool tookBack = false;
+        for (int round = 0; round < 32; ++round) {
+            const std::array<int, 64> before = held;
+            QList<int> freeCells;
+            for (int cell = 0; cell < 64; ++cell)
+                if (held[cell] == -1)
+                    freeCells.append(cell);
+            // The first free cell; after the undo the last, as xdotool's press where the pointer
+            // already is would wait for ever for it to move.
+            int cell = round == 1 && tookBack ? freeCells.last() : freeCells.first();
+            if (round == 3) {
+                // H rings the cell the hint chose, a free one, and claims nothing; Enter claims it.
+                const QImage unringed = screen();
+                key("h");
+                QList<int> ringed;
+                QVERIFY(QTest::qWaitFor([&] { return !(ringed = ringedCells(unringed, screen())).isEmpty(); }, 5000));
+                QCOMPARE(ringed.size(), 1);
+                cell = ringed.first();
+                QCOMPARE(held[cell], -1);
+                now = holders(screen());
+                QVERIFY2(now == held && blueToMove(), qPrintable(changes()));
+                key("Return");
+            } else {
+                click(cellMiddle(cell));
+            }
+            // Blue's ball, then the computer's in a free cell, and Blue is to move again; after
+            // the computer's move that fills the board comes the question.
+            held[cell] = 0;
+            const bool full = round == 31;
+            QVERIFY2(QTest::qWaitFor([&] {
+                now = holders(screen());
+                const QList<int> cells = changed();
+                return cells.size() == 1 && held[cells[0]] == -1 && now[cells[0]] == 1 &&
+                       (full ? korvelleWindows().size() == 2 : blueToMove());
+            }, 5000), qPrintable(QStringLiteral("Blue took cell %1;").arg(cell) + changes()));
+            held = now;
+            if (round == 1 && !tookBack) {
+                // Ctrl+Z takes back Blue's last move and the reply: both balls go.
+                key("ctrl+z");
+                QVERIFY2(QTest::qWaitFor([&] {
+                    now = holders(screen());
+                    return now == before && blueToMove();
+                }, 5000), qPrintable(changes()));
+                held = before;
+                tookBack = true;
+                --round;
+            }
+        }
+        QCOMPARE(std::count(held.begin(), held.end(), 0), 32);
+        QCOMPARE(std::count(held.begin(), held.end(), 1), 32);
+        answer(underWine ? "n" : "Escape"); // No: the program ends, and with it the computer's seat
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitCode(), 0);
     }
