@@ -82,6 +82,9 @@ Application::Application(int argc, char** argv, const std::string& id)
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
     if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         cannotStart(QStringLiteral("no display to open (DISPLAY is not set)"));
+    // A form's menu bar stays in its window, above the client area it measures from: a desktop's
+    // global menu would take it out of the window and leave a blank band in its place.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     previousHandler = qInstallMessageHandler(reportWhyStartFails);
     impl_ = std::make_unique<Impl>(argv[0]);
     qInstallMessageHandler(previousHandler);
