@@ -275,6 +275,20 @@ class EndToEndTest : public QObject {
         xdotool({"key", "--clearmodifiers", name});
     }
 
+    // A program of the case's own, with the desktop's environment: its main window found and its
+    // three buttons shown.
+    void startOwnGame()
+    {
+        game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        startGame();
+        if (QTest::currentTestFailed())
+            return;
+        findMainWindow();
+        if (QTest::currentTestFailed())
+            return;
+        expectButtons();
+    }
+
 private slots:
     void initTestCase() { startGame(); }
 
@@ -424,14 +438,9 @@ private slots:
     // the last cell and leaves the question to be answered.
     void keyboardGame()
     {
-        game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        startGame();
+        startOwnGame();
         if (QTest::currentTestFailed())
             return;
-        findMainWindow();
-        if (QTest::currentTestFailed())
-            return;
-        expectButtons();
         const auto keys = [&](const QStringList& names) {
             xdotool(QStringList{"key", "--clearmodifiers"} + names);
         };
@@ -487,14 +496,9 @@ private slots:
     // One move is taken back and one is hinted on the way to the question.
     void aloneAgainstTheComputer()
     {
-        game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        startGame();
+        startOwnGame();
         if (QTest::currentTestFailed())
             return;
-        findMainWindow();
-        if (QTest::currentTestFailed())
-            return;
-        expectButtons();
         QList<Run> titles;
         QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 3; }, 5000)); // Game, Computer, Help
         const Run computer = titles[1];
