@@ -6,12 +6,16 @@
 #include <memory>
 
 namespace {
-// The notification a screen reader hears the window's announcements from.
-QAccessibleInterface* notification(QWidget* window)
+// The words of the notifications a screen reader hears the window's announcements from, each
+// as it would read it now.
+QStringList heard(QWidget* window)
 {
     QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
     QAccessibleInterface* bar = own->child(own->childCount() - 1);
-    return bar && bar->childCount() == 1 ? bar->child(0) : nullptr;
+    QStringList words;
+    for (int i = 0; bar && i < bar->childCount(); ++i)
+        words << bar->child(i)->text(QAccessible::Name);
+    return words;
 }
 } // namespace
 
@@ -19,9 +23,9 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The cursor and every claim are the notification's words in turn; the window's own name
-    // and description stay as they are. (That the reader hears each one, the same words at an
-    // edge again, is screen_reader_qt's to show: Qt tells the bridge only while one listens.)
+    // The cursor and every claim are shown in a notification's words, one at a time; the
+    // window's own name and description stay as they are. (That Orca hears each one, the same
+    // words at an edge again, is screen_reader_qt's to show.)
     void announcements_data()
     {
         QTest::addColumn<int>("key");
@@ -50,7 +54,7 @@ private slots:
             support::pressCell(form, -key);
         else
             QTest::keyClick(window, Qt::Key(key));
-        QCOMPARE(notification(window)->text(QAccessible::Name), words);
+        QVERIFY2(heard(window).contains(words), qPrintable(heard(window).join(" / ")));
         QCOMPARE(own->text(QAccessible::Name), name);
         QCOMPARE(own->text(QAccessible::Description), description);
     }
@@ -68,15 +72,32 @@ private slots:
         QCOMPARE(bar->role(), QAccessible::StatusBar);
         QCOMPARE(own->indexOfChild(bar), own->childCount() - 1);
         QCOMPARE(bar->parent(), own);
-        QCOMPARE(bar->childCount(), 1);
-        QAccessibleInterface* notice = bar->child(0);
-        QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(notice->parent(), bar);
-        QCOMPARE(bar->indexOfChild(notice), 0);
-        QVERIFY(notice->rect().isEmpty() && bar->rect().isEmpty());
+        QVERIFY(bar->childCount() > 0);
+        QVERIFY(bar->rect().isEmpty());
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* notice = bar->child(i);
+            QCOMPARE(notice->role(), QAccessible::Notification);
+            QCOMPARE(notice->parent(), bar);
+            QCOMPARE(bar->indexOfChild(notice), i);
+            QVERIFY(notice->rect().isEmpty());
+        }
         const QList<QWidget*> children = window->findChildren<QWidget*>();
         for (int i = 0; i + 1 < own->childCount(); ++i) // the controls come first, as Qt lists them
             QVERIFY(children.contains(qobject_cast<QWidget*>(own->child(i)->object())));
+    }
+
+    // A claim and the cursor's first step a moment later, read by a screen reader only once
+    // both have shown: the claim's words are still there to read.
+    void closeAnnouncementsKeepTheirOwnWords()
+    {
+        Form1 form;
+        support::startGame(form, 2);
+        QWidget* window = tk::qtWidget(form);
+        support::pressCell(form, 63);
+        QTest::keyClick(window, Qt::Key_Down);
+        const QStringList words = heard(window);
+        QVERIFY2(words.contains("Blue takes level 4, row 4, column 4."), qPrintable(words.join(" / ")));
+        QVERIFY2(words.contains("Level 1, row 1, column 1: free"), qPrintable(words.join(" / ")));
     }
 
     // Qt's keys as the form reads them: Ctrl and Meta chords are not the game's, auto-repeated

@@ -43,19 +43,25 @@ private:
 
 class Announcer::Bar final : public Part {
 public:
-    Bar(QWidget& window, const QAccessible::Id& notice) : Part(window), notice_(notice) {}
+    Bar(QWidget& window, const Notices& notices) : Part(window), notices_(notices) {}
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::accessibleInterface(notice_) : nullptr;
+        return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(notices_[index]) : nullptr;
     }
-    int childCount() const override { return 1; }
-    int indexOfChild(const QAccessibleInterface* child) const override { return child == this->child(0) ? 0 : -1; }
+    int childCount() const override { return int(notices_.size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child == this->child(i))
+                return i;
+        return -1;
+    }
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
 
 private:
-    const QAccessible::Id& notice_;
+    const Notices& notices_;
 };
 
 namespace {
@@ -82,14 +88,16 @@ private:
 } // namespace
 
 Announcer::Announcer(QWidget& window)
-    : bar_(QAccessible::registerAccessibleInterface(new Bar(window, notice_))),
-      notice_(QAccessible::registerAccessibleInterface(new Notice(window, bar_)))
+    : bar_(QAccessible::registerAccessibleInterface(new Bar(window, notices_))),
+      notices_{QAccessible::registerAccessibleInterface(new Notice(window, bar_)),
+               QAccessible::registerAccessibleInterface(new Notice(window, bar_))}
 {
 }
 
 Announcer::~Announcer()
 {
-    QAccessible::deleteAccessibleInterface(notice_);
+    for (QAccessible::Id notice : notices_)
+        QAccessible::deleteAccessibleInterface(notice);
     QAccessible::deleteAccessibleInterface(bar_);
 }
 
@@ -97,7 +105,8 @@ QAccessibleInterface* Announcer::bar() const { return QAccessible::accessibleInt
 
 void Announcer::announce(const QString& words)
 {
-    QAccessibleInterface* notice = QAccessible::accessibleInterface(notice_);
+    QAccessibleInterface* notice = QAccessible::accessibleInterface(notices_[next_]);
+    next_ = (next_ + 1) % notices_.size();
     static_cast<Notice*>(notice)->words = words;
     // Shown anew each time, so the same words again (the cursor at an edge) are heard again.
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);

@@ -1,11 +1,13 @@
 #pragma once
-// What a screen reader hears from a window: a status bar of its own, invisible, whose one
-// notification shows each announcement. Orca speaks a notification as it shows, and a
+// What a screen reader hears from a window: a status bar of its own, invisible, whose two
+// notifications take turns to show each announcement. Orca speaks a notification as it shows, and a
 // notification in a status bar without its role's name, so a player hears the words alone.
 // A change of name or description would not do: Qt 6.4's AT-SPI bridge sends the object
 // instead of the new text, and Orca 43 speaks nothing of it.
 #include <QAccessibleInterface>
 #include <QString>
+
+#include <array>
 
 class QWidget;
 
@@ -29,7 +31,12 @@ public:
 private:
     class Bar;
     class Notice;
-    QAccessible::Id bar_, notice_;
+    // Orca reads a notification's words some time after it shows; the next announcement goes
+    // to the other one, so two close together are each heard in their own words.
+    using Notices = std::array<QAccessible::Id, 2>;
+    QAccessible::Id bar_;
+    Notices notices_;
+    std::size_t next_ = 0;
 };
 
 } // namespace tk::qt
