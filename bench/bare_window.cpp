@@ -1,6 +1,9 @@
-// The yardstick for start-up time and memory: a bare Qt window the size of the game's, and,
-// with the argument "button", the same window with one captioned push button.
+// The yardsticks for start-up time and memory: a bare Qt window the size of the game's; with
+// the argument "button", the same window with one captioned push button; with "menus", that
+// window under a plain menu bar of the game's three menus and fourteen items.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,8 +15,25 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle("Bare");
     window.setFixedSize(384, 408);
-    if (argc > 1 && std::strcmp(argv[1], "button") == 0)
-        (new QPushButton("2 Players?", &window))->setGeometry(50, 200, 81, 33);
+    const bool menus = argc > 1 && std::strcmp(argv[1], "menus") == 0;
+    int top = 0;
+    if (menus) {
+        auto* bar = new QMenuBar(&window);
+        QMenu* game = bar->addMenu("&Game");
+        for (const char* item : {"&New Game", "&Undo", "&Hint", "&Quit"})
+            game->addAction(item);
+        QMenu* computer = bar->addMenu("&Computer");
+        for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "&Easy", "&Medium", "&Hard"})
+            computer->addAction(item)->setCheckable(true);
+        QMenu* help = bar->addMenu("&Help");
+        for (const char* item : {"How to &Play", "&About"})
+            help->addAction(item);
+        top = bar->sizeHint().height();
+        bar->setGeometry(0, 0, 384, top);
+        window.setFixedSize(384, 408 + top);
+    }
+    if (menus || (argc > 1 && std::strcmp(argv[1], "button") == 0))
+        (new QPushButton("2 Players?", &window))->setGeometry(50, 200 + top, 81, 33);
     window.show();
     return app.exec();
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of korvelle beside a bare Qt window, and beside the same
-# window with one captioned button, alternately, under a private Xvfb.
+# Start-up time and peak memory of korvelle beside a bare Qt window, the same window with one
+# captioned button, and that window under a plain menu bar, alternately, under a private Xvfb.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 tests=$(cd "$(dirname "$0")/../tests" && pwd)
 source "$tests/private_display.sh"
 under_private_display "$tests/with-xvfb" --screen 640x480x24 -- "$0" "$@"
 build=$1
-runs=${2:-15}
+runs=${2:-31}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 timer=$build/bench/map_timer
@@ -16,21 +16,25 @@ mkdir -p "$out"
 : >"$out/game"
 : >"$out/bare"
 : >"$out/button"
+: >"$out/menus"
 "$timer" "$build/bench/bare_window" >/dev/null # warm the caches
 for ((i = 0; i < runs; i++)); do
     "$timer" "$build/korvelle" >>"$out/game"
     "$timer" "$build/bench/bare_window" >>"$out/bare"
     "$timer" "$build/bench/bare_window" button >>"$out/button"
+    "$timer" "$build/bench/bare_window" menus >>"$out/menus"
 done
 echo "Start-up under Xvfb, median of $runs runs each, alternating:"
-for what in game bare button; do
+for what in game bare button menus; do
     ms=$(cut -d' ' -f1 "$out/$what" | median)
     kib=$(cut -d' ' -f2 "$out/$what" | median)
     eval "${what}Ms=$ms ${what}KiB=$kib"
     printf '  %-28s %6s ms to map %7s KiB peak resident\n' \
-        "$(case $what in game) echo korvelle ;; bare) echo "bare window" ;; button) echo "bare window with a button" ;; esac)" \
+        "$(case $what in game) echo korvelle ;; bare) echo "bare window" ;; button) echo "bare window with a button" ;; menus) echo "with a button and menu bar" ;; esac)" \
         "$ms" "$kib"
 done
-awk -v g="$gameMs" -v b="$bareMs" -v t="$buttonMs" -v gm="$gameKiB" -v bm="$bareKiB" -v tm="$buttonKiB" 'BEGIN {
+awk -v g="$gameMs" -v b="$bareMs" -v t="$buttonMs" -v m="$menusMs" \
+    -v gm="$gameKiB" -v bm="$bareKiB" -v tm="$buttonKiB" -v mm="$menusKiB" 'BEGIN {
     printf "  korvelle / bare window:      start-up %.2f, memory %.2f\n", g / b, gm / bm
-    printf "  korvelle / window + button:  start-up %.2f (target <= 1.05), memory %.2f (target <= 1.02)\n", g / t, gm / tm }'
+    printf "  korvelle / window + button:  start-up %.2f (target <= 1.05), memory %.2f (target <= 1.02)\n", g / t, gm / tm
+    printf "  korvelle / button + menus:   start-up %.2f, memory %.2f\n", g / m, gm / mm }'

@@ -11,8 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <limits>
@@ -246,6 +250,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(menued.newGames, 2);
+    }
+
+    // The bar's extension button, for menus that do not fit, has its icon read only when drawn:
+    // then it is the style's own.
+    void theBarsExtensionButtonDrawsTheStylesIcon()
+    {
+        MenuedForm menued;
+        menued.Show();
+        const auto* button = tk::qtWidget(menued)->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(button);
+        const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        const std::unique_ptr<QStyle> own(QStyleFactory::create((proxy ? proxy->baseStyle() : QApplication::style())->name()));
+        QVERIFY(own);
+        const QImage expected = own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                    .pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(button->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32), expected);
     }
 
     void misuseEndsTheProgramWithOneLine_data()

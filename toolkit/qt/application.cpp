@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -70,10 +73,13 @@ void reportWhyStartFails(QtMsgType type, const QMessageLogContext& context, cons
 } // namespace
 
 struct Application::Impl {
+    // Fontconfig reads its configuration and its caches on first use, the window's first
+    // caption: that can happen while Qt connects to the display, which leaves fonts alone.
+    std::thread fontConfiguration{[] { FcInit(); }};
     int argc = 1; // the program takes no command line
     char* argv[2];
     QApplication qt;
-    explicit Impl(char* program) : argv{program, nullptr}, qt(argc, argv) {}
+    explicit Impl(char* program) : argv{program, nullptr}, qt(argc, argv) { fontConfiguration.join(); }
 };
 
 Application::Application(int argc, char** argv, const std::string& id)

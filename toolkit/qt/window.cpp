@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/qt/menu_bar_style.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -134,6 +135,7 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     setFixedSize(spec.width, spec.height);
     if (spec.menuBar) {
         // The window grows by its bar, as high as one of its captions needs before it has any.
+        readMenuBarIconsWhenDrawn();
         bar_ = new QMenuBar(this);
         bar_->addAction(QStringLiteral("M"));
         clientTop_ = bar_->sizeHint().height();
