@@ -1,8 +1,10 @@
 // The web page played in the system's headless Chromium, driven through the DevTools protocol
 // (puppeteer-core) as a person would: real mouse, keyboard and touch input, and every check
 // read from screenshots. The page is served by a server this test starts on 127.0.0.1.
-// Usage: node tests/web/e2e.mjs SITE_DIR      (exits 77, skipped, without Chromium)
+// Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES   (exits 77, skipped, without Chromium)
+// ORACLE_LINES is the tests' program that prints the 76 lines of four.
 import fs from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import {
   serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
 } from './harness.mjs';
@@ -314,17 +316,9 @@ async function boardUntil(p, test) {
   return shown;
 }
 
-// The 76 lines of four in the cube, each once: a start, a step in -1..1 along level, row and
-// column, and three more steps that stay inside.
-const lines = [];
-for (let start = 0; start < 64; start++)
-  for (let d = 0; d < 27; d++) {
-    const step = [Math.floor(d / 9) - 1, Math.floor(d / 3) % 3 - 1, (d % 3) - 1];
-    const at = (k) => [Math.floor(start / 16), Math.floor(start / 4) % 4, start % 4].map((v, i) => v + k * step[i]);
-    if (d === 13 || at(3).some((v) => v < 0 || v > 3)) continue;
-    const line = [0, 1, 2, 3].map((k) => { const [level, row, col] = at(k); return 16 * level + 4 * row + col; });
-    if (line[0] < line[3]) lines.push(line);
-  }
+// The 76 lines of four in the cube, each once, as the tests' own oracle lists them.
+const lines = JSON.parse(execFileSync(process.argv[3], { encoding: 'utf8' }));
+check(lines.length === 76, `the oracle lists ${lines.length} lines`);
 
 // One person against the computer at Hard, chosen on the bar, Hard from the keyboard and Red's
 // seat by the mouse: a whole game by clicks, with an Undo and a Hint on the way; the computer's
