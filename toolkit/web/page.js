@@ -1,7 +1,8 @@
 // The page's side of the web platform: the game area (a canvas, with labels and buttons as
 // DOM elements over it) scaled to fit the screen, the question dialog, the ended page, and the
 // service worker that keeps the page for offline play. Windows and controls are numbered by
-// the C++ side, which calls in here and is called back through its exports.
+// the C++ side, which calls in here and is called back through its exports. No destructuring
+// declarations here: Debian's Emscripten 3.1 optimizer drops them from the built script.
 Module.korvelle = (() => {
   const windows = new Map();
   const controls = new Map();
@@ -51,13 +52,14 @@ Module.korvelle = (() => {
   // was, and then do what the player did to that frame meanwhile.
   const barControls = (bar) => [...bar.querySelectorAll('button, input')];
   function takeOver(win, id) {
-    const chosen = [...win.early.querySelectorAll('button')].indexOf(document.activeElement);
-    const onBar = win.earlyBar ? barControls(win.earlyBar).indexOf(document.activeElement) : -1;
+    const first = win.first;
+    const chosen = [...first.room.querySelectorAll('button')].indexOf(document.activeElement);
+    const onBar = first.bar ? barControls(first.bar).indexOf(document.activeElement) : -1;
     const shown = (chosen >= 0 || onBar >= 0) && document.activeElement.matches(':focus-visible');
     performance.mark('korvelle-program-paint');
-    win.early.replaceWith(win.room);
-    if (win.earlyBar) win.earlyBar.replaceWith(win.bar);
-    win.early = win.earlyBar = null;
+    first.room.replaceWith(win.room);
+    if (first.bar) first.bar.replaceWith(win.bar);
+    win.first = null;
     win.room.hidden = win.bar.hidden = false;
     if (onBar >= 0) barControls(win.bar)[onBar].focus({ preventScroll: true, focusVisible: shown });
     else focusButton(win, Math.max(chosen, 0), shown);
@@ -88,7 +90,7 @@ Module.korvelle = (() => {
   // The game area scaled as a whole to the place the page's style gives it (the first frame's,
   // while that is shown), keeping its logical layout.
   function place(win) {
-    const shown = win.early ? win.early.querySelector('.korvelle-place') : win.place;
+    const shown = win.first ? win.first.room.querySelector('.korvelle-place') : win.place;
     win.scale = shown.getBoundingClientRect().width / win.width || 1;
     win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
   }
@@ -144,18 +146,19 @@ Module.korvelle = (() => {
       room.style.setProperty('--korvelle-width', width);
       room.style.setProperty('--korvelle-height', height);
       room.append(holder);
-      const early = root().querySelector('.korvelle-early');
-      const earlyBar = root().querySelector('.korvelle-early-bar');
-      room.hidden = Boolean(early);
+      // The first frame's game area and bar, while they stand in for these.
+      const drawn = root().querySelector('.korvelle-early');
+      const first = drawn ? { room: drawn, bar: root().querySelector('.korvelle-early-bar') } : null;
+      room.hidden = Boolean(first);
       // The form's menus, as a bar of real controls: a group for each menu.
       const bar = document.createElement('div');
       bar.className = 'korvelle-bar';
       bar.setAttribute('role', 'toolbar');
       bar.setAttribute('aria-label', title);
-      bar.hidden = Boolean(earlyBar);
+      bar.hidden = Boolean(first && first.bar);
       root().append(room, bar);
       const win = { room, place: holder, area, canvas, spoken, bar, context: canvas.getContext('2d'), width, height, back,
-                    scale: 1, ratio: 0, early, earlyBar, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
+                    scale: 1, ratio: 0, first, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
                     shortcuts: new Map() };
       windows.set(id, win);
       place(win);
@@ -192,14 +195,16 @@ Module.korvelle = (() => {
     },
     dropWindow(id) {
       const win = windows.get(id);
-      if (win) win.room.remove();
-      if (win) win.bar.remove();
-      windows.delete(id);
+      if (win) {
+        win.room.remove();
+        win.bar.remove();
+        windows.delete(id);
+      }
     },
     showWindow(id, shown) {
       const win = windows.get(id);
       win.area.hidden = !shown;
-      if (win.early) return; // shown with its first frame
+      if (win.first) return; // shown with its first frame
       win.room.hidden = !shown;
       if (!shown) return;
       place(win);
@@ -233,7 +238,7 @@ Module.korvelle = (() => {
     endPaint(id) {
       const win = windows.get(id);
       win.context.restore();
-      if (win.early && !win.area.hidden) takeOver(win, id);
+      if (win.first && !win.area.hidden) takeOver(win, id);
       keepForOffline();
     },
     ratio(id) { return windows.get(id).ratio; },
