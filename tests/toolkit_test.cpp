@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 
 using tk::RGB;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a screen reader hears from a window: a status bar of its own, invisible, whose two
-// notifications take turns to show each announcement. Orca speaks a notification as it shows, and a
-// notification in a status bar without its role's name, so a player hears the words alone.
+// notifications take turns to show each announcement. Orca speaks a notification as it
+// shows, and a notification in a status bar without its role's name, so a player hears the
+// words alone.
 // A change of name or description would not do: Qt 6.4's AT-SPI bridge sends the object
 // instead of the new text, and Orca 43 speaks nothing of it.
 #include <QAccessibleInterface>
