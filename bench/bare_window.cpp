@@ -1,6 +1,6 @@
 // The yardsticks for start-up time and memory: a bare Qt window the size of the game's; with
 // the argument "button", the same window with one captioned push button; with "menus", that
-// window under a plain menu bar of the game's three menus and fourteen items.
+// window under a plain menu bar of the game's three menus and thirteen items.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
