@@ -148,7 +148,7 @@ void play(const Pairing& pairing, int game, Tally& tally)
             cell = choice.cell;
             if (seat[s] == pairing.lineup[0]) {
                 tally.seconds.push_back(spent);
-                tally.positions += choice.positions;
+                tally.positions += choice.playouts;
             }
         }
         std::uint64_t occupied = 0;

@@ -457,15 +457,27 @@ Refusal check(const Position& position) noexcept
     return seen == everyCell ? Refusal::boardFull : Refusal::none;
 }
 
+Effort effortOf(Strength strength) noexcept
+{
+    const Limits limits = limitsOf(strength);
+    return {limits.positions, limits.noise, limits.exactFree};
+}
+
 Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept
+{
+    return chooseMove(position, effortOf(strength), seed);
+}
+
+Choice chooseMove(const Position& position, const Effort& effort, std::uint64_t seed) noexcept
 {
     Choice choice;
     choice.refusal = check(position);
     if (choice.refusal != Refusal::none)
         return choice;
-    Search search(position, limitsOf(strength), seed);
+    const int depth = effort.noise > 100 ? 1 : effort.noise > 0 ? 3 : cellCount;
+    Search search(position, {depth, std::max<std::int64_t>(effort.playouts, 1), effort.noise, effort.exactFree}, seed);
     choice.cell = search.choose();
-    choice.positions = search.positions;
+    choice.playouts = search.positions;
     return choice;
 }
 

@@ -9,7 +9,7 @@
 // reason, never searched.
 //
 // The same position, strength and seed give the same cell on every machine and build: the
-// search is limited by a count of positions, never by a clock, and its randomness comes from
+// search is limited by a count of playouts, never by a clock, and its randomness comes from
 // the seed alone.
 #include <array>
 #include <cstdint>
@@ -40,12 +40,22 @@ enum class Refusal {
 struct Choice {
     int cell = -1;                        // 0..63 when refusal is none
     Refusal refusal = Refusal::none;
-    std::int64_t positions = 0;           // positions searched to choose it
+    std::int64_t playouts = 0;            // the work spent to choose it
     explicit operator bool() const { return refusal == Refusal::none; }
 };
 
+// What one move may spend: a count of work, never a clock. Each strength has its own; tests and
+// fuzzers take a strength's and lower its playouts to run quickly.
+struct Effort {
+    std::int64_t playouts = 0; // at least 1
+    int noise = 0;             // how far a weaker player's judgement strays, at random
+    int exactFree = 0;         // two players: searched exactly to the end from this few free cells
+};
+Effort effortOf(Strength strength) noexcept;
+
 // The move for the slot to move at the given strength; equal moves are told apart by the seed.
 [[nodiscard]] Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept;
+[[nodiscard]] Choice chooseMove(const Position& position, const Effort& effort, std::uint64_t seed) noexcept;
 
 // The move the strongest player would make for the slot to move, the same every time it is
 // asked about the same position.

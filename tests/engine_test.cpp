@@ -287,7 +287,7 @@ private slots:
             QVERIFY2(choice, computer::refusalText(choice.refusal));
             QVERIFY(choice.cell >= 0 && choice.cell < 64);
             QVERIFY(!(occupiedOf(position) & bit(choice.cell)));
-            QVERIFY(choice.positions > 0);
+            QVERIFY(choice.playouts > 0);
         }
         Dice fill{3};
         const Position full = randomGame(fill, 3, 64);
