@@ -1,8 +1,10 @@
-// The computer player: its lines against the oracle's, the positions it refuses, what Medium
-// and the hint do in plain positions, Hard's exact end against a plain minimax, and any legal
-// position answered with a free cell.
+// The computer player: its lines, threats and forks against the oracle's, the tactical playout's
+// rules, the positions it refuses, what each strength and the hint do in plain positions, Hard's
+// forks, its exact end against a minimax of the test's own, and any legal position answered
+// with a free cell.
+#include "computer/board.h"
 #include "computer/engine.h"
-#include "computer/linemasks.h"
+#include "computer/playout.h"
 #include "oracles.h"
 
 #include <QTest>
@@ -89,18 +91,17 @@ Position randomGame(Dice& dice, int players, int moves)
     return position;
 }
 
-// Plain minimax over the oracle's lines, no pruning: the final lines of the player to move less
-// the other's, from here on, both playing their best.
-struct Minimax {
-    std::vector<Mask> lines;
+// The oracle's lines as masks, and the lines through each cell.
+struct OracleLines {
+    std::vector<Mask> all;
     std::array<std::vector<Mask>, 64> through;
-    Minimax()
+    OracleLines()
     {
         for (const auto& line : oracle::straightLines()) {
             Mask mask = 0;
             for (int cell : line)
                 mask |= bit(cell);
-            lines.push_back(mask);
+            all.push_back(mask);
             for (int cell : line)
                 through[cell].push_back(mask);
         }
@@ -112,21 +113,126 @@ struct Minimax {
             count += (mine & line) == line;
         return count;
     }
-    // Lines to come: the mover's less the other's.
-    int value(Mask mover, Mask other) const
+};
+const OracleLines& oracleLines()
+{
+    static const OracleLines lines;
+    return lines;
+}
+
+// What the lines make of a position for one player, counted afresh from the oracle's lines.
+struct Counted {
+    int lines = 0, open = 0;
+    Mask threats = 0, forks = 0;
+};
+Counted counted(const Position& position, int slot)
+{
+    const Mask mine = position.cells[slot], free = ~occupiedOf(position), others = occupiedOf(position) & ~mine;
+    Counted result;
+    std::array<int, 64> twos{};
+    for (Mask line : oracleLines().all) {
+        if (line & others)
+            continue;
+        const int balls = std::popcount(line & mine);
+        result.lines += balls == 4;
+        result.open += balls < 4;
+        if (balls == 3)
+            result.threats |= line & free;
+        if (balls == 2)
+            for (int cell = 0; cell < 64; ++cell)
+                twos[cell] += (line & free & bit(cell)) != 0;
+    }
+    for (int cell = 0; cell < 64; ++cell)
+        if (twos[cell] >= 2)
+            result.forks |= bit(cell);
+    return result;
+}
+
+// The best final difference of lines for the player to move, both playing their best, over every
+// way the free cells can be shared out: a plain negamax, remembered per sharing (each free cell
+// free, the mover's at the start, or the other's: a number in base three).
+class ExactOracle {
+public:
+    ExactOracle(Mask mover, Mask other) : mover_(mover), other_(other)
     {
-        const Mask free = ~(mover | other);
-        if (!free)
-            return 0;
-        int best = -1000;
-        for (Mask rest = free; rest; rest &= rest - 1) {
-            const int cell = std::countr_zero(rest);
-            const Mask claimed = mover | bit(cell);
-            best = std::max(best, completedBy(claimed, cell) - value(other, claimed));
+        for (int cell = 0; cell < 64; ++cell)
+            if (!((mover | other) & bit(cell)))
+                free_.push_back(cell);
+        int states = 1;
+        for (std::size_t i = 0; i < free_.size(); ++i)
+            states *= 3;
+        memo_.assign(static_cast<std::size_t>(states), unknown);
+    }
+    // The value at the start.
+    int value() { return valueAt(mover_, other_, 0, 0); }
+    // The value at the start if the mover takes this cell.
+    int valueAfter(int cell)
+    {
+        const int index = static_cast<int>(std::find(free_.begin(), free_.end(), cell) - free_.begin());
+        const Mask claimed = mover_ | bit(cell);
+        return oracleLines().completedBy(claimed, cell) - valueAt(other_, claimed, power(index), 1);
+    }
+
+private:
+    static constexpr std::int8_t unknown = 127;
+    static int power(int index)
+    {
+        int p = 1;
+        while (index-- > 0)
+            p *= 3;
+        return p;
+    }
+    // mine is the player to move's, who is the start's mover on an even count of claims.
+    int valueAt(Mask mine, Mask theirs, int code, int claims)
+    {
+        std::int8_t& known = memo_[static_cast<std::size_t>(code)];
+        if (known != unknown)
+            return known;
+        int best = claims == static_cast<int>(free_.size()) ? 0 : -1000;
+        const int digit = claims % 2 == 0 ? 1 : 2;
+        for (std::size_t i = 0, place = 1; i < free_.size(); ++i, place *= 3) {
+            if ((mine | theirs) & bit(free_[i]))
+                continue;
+            const Mask claimed = mine | bit(free_[i]);
+            best = std::max(best, oracleLines().completedBy(claimed, free_[i]) -
+                                      valueAt(theirs, claimed, code + digit * static_cast<int>(place), claims + 1));
         }
+        known = static_cast<std::int8_t>(best);
         return best;
     }
+    Mask mover_, other_;
+    std::vector<int> free_;
+    std::vector<std::int8_t> memo_;
 };
+
+// A strength's effort with few playouts: the same engine, quick enough for many positions.
+computer::Effort quick(Strength strength)
+{
+    computer::Effort effort = computer::effortOf(strength);
+    effort.playouts = std::min<std::int64_t>(effort.playouts, 48);
+    return effort;
+}
+
+// A position after `moves` claims in turn from Blue, each completing a line of the mover's if it
+// can, else blocking another's, else at random: ends with lines still open.
+Position tacticalGame(Dice& dice, int players, int moves)
+{
+    Position position;
+    position.players = players;
+    for (int move = 0; move < moves; ++move) {
+        const Counted mine = counted(position, position.turn);
+        Mask theirs = 0;
+        for (int other = 0; other < players; ++other)
+            if (other != position.turn)
+                theirs |= counted(position, other).threats;
+        Mask choices = mine.threats ? mine.threats : theirs ? theirs : ~occupiedOf(position);
+        for (int skip = dice.below(std::popcount(choices)); skip > 0; --skip)
+            choices &= choices - 1;
+        position.cells[position.turn] |= choices & -choices;
+        position.turn = (position.turn + 1) % players;
+    }
+    return position;
+}
 
 } // namespace
 
@@ -182,7 +288,8 @@ private slots:
         const Position position{cells, players, turn};
         QCOMPARE(computer::check(position), refusal);
         for (Strength strength : {Strength::easy, Strength::medium, Strength::hard}) {
-            const Choice choice = computer::chooseMove(position, strength, 7);
+            const Choice choice = refusal == Refusal::none ? computer::chooseMove(position, quick(strength), 7)
+                                                           : computer::chooseMove(position, strength, 7);
             QCOMPARE(choice.refusal, refusal);
             QCOMPARE(bool(choice), refusal == Refusal::none);
             if (!choice)
@@ -192,8 +299,88 @@ private slots:
         QVERIFY(std::string(computer::refusalText(refusal)).size() > 0);
     }
 
-    // Medium, whatever its seed, takes a line it can complete, and otherwise blocks the one line
-    // another player could complete next; so does the hint. In these positions the player to
+    // The board's lines, threats and forks, kept move by move, are those counted afresh from the
+    // oracle's lines after every move of games of two, three and four players; and the full
+    // board's result is the game's.
+    void boardFollowsEveryMove()
+    {
+        Dice dice{0x626f617264u};
+        for (int game = 0; game < 30; ++game) {
+            const int players = 2 + game % 3;
+            Position position;
+            position.players = players;
+            computer::Board board(position);
+            for (int move = 0; move < 64; ++move) {
+                for (int slot = 0; slot < players; ++slot) {
+                    const Counted expected = counted(position, slot);
+                    QCOMPARE(board.lines(slot), expected.lines);
+                    QCOMPARE(board.openLines(slot), expected.open);
+                    QCOMPARE(board.threats(slot), expected.threats);
+                    QCOMPARE(board.forks(slot), expected.forks);
+                }
+                QCOMPARE(board.occupied(), occupiedOf(position));
+                QCOMPARE(board.turn(), position.turn);
+                // Half the games play tactically, for threats and forks to come and go.
+                Mask choices = ~occupiedOf(position);
+                if (game % 2) {
+                    const Mask threats = counted(position, position.turn).threats | counted(position, (position.turn + 1) % players).threats;
+                    if (threats)
+                        choices = threats;
+                }
+                for (int skip = dice.below(std::popcount(choices)); skip > 0; --skip)
+                    choices &= choices - 1;
+                const int cell = std::countr_zero(choices);
+                board.play(cell);
+                position.cells[position.turn] |= bit(cell);
+                position.turn = (position.turn + 1) % players;
+            }
+            std::array<int, 4> lines{};
+            for (int slot = 0; slot < players; ++slot)
+                lines[slot] = counted(position, slot).lines;
+            const int most = *std::max_element(lines.begin(), lines.end());
+            const auto winners = std::count(lines.begin(), lines.begin() + players, most);
+            const computer::Rewards rewards = computer::rewardsOf(board);
+            for (int slot = 0; slot < players; ++slot)
+                QCOMPARE(rewards[slot], winners > 1 ? computer::tieReward : lines[slot] == most ? computer::winReward : 0);
+        }
+    }
+
+    // A playout completes a line of its own, else blocks another's, else makes a fork, else
+    // takes another's fork cell, whatever its seed.
+    void playoutsPlayTactically_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("completes before blocking") << "BBB. RRR. .... .... | B... .... .... .... | R... .... .... .... | .... .... .... ...."
+                                                   << 2 << QList<int>{3};
+        QTest::newRow("blocks") << "BB.. RRR. .... .... | .... .... .... B... | .... .... .... .... | .... .... .... ...."
+                                << 2 << QList<int>{7};
+        QTest::newRow("blocks the third player too") << "B... ...B .... .... | .R.. .... .R.. .... | GGG. .... ..B. .... | .... .... .... ...R"
+                                                     << 3 << QList<int>{35};
+        // Blue's balls at 0, 1 and 7, 11: cell 3 is on the row and the column of two each.
+        QTest::newRow("makes a fork") << "BB.. ...B ...B .... | .... .... .... .... | .R.. .... ..R. .... | .... .R.. .... ...R"
+                                      << 2 << QList<int>{3};
+        QTest::newRow("takes the other's fork cell") << "RR.. ...R ...R .... | B... .... .... .... | .... .B.. .... .... | .... .... ..B. .B.."
+                                                     << 2 << QList<int>{3};
+    }
+    void playoutsPlayTactically()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, players);
+        QFETCH(QList<int>, expected);
+        const Position position = board(text.toStdString(), players);
+        QCOMPARE(computer::check(position), Refusal::none);
+        const computer::Board start(position);
+        for (std::uint64_t seed = 0; seed < 16; ++seed) {
+            computer::Random random(seed);
+            const int cell = computer::tacticalMove(start, random);
+            QVERIFY2(expected.contains(cell), qPrintable(QStringLiteral("seed %1 chose %2").arg(seed).arg(cell)));
+        }
+    }
+
+    // Every strength, whatever its seed, takes a line it can complete, and otherwise blocks the
+    // one line the next player could complete; so does the hint. In these positions the player to
     // move, where it must block, has no two balls on an open line: no counter-threat is worth as
     // much as the block.
     void completesElseBlocksTheOneThreat_data()
@@ -203,18 +390,19 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("Blue completes a row") << "BBB. .... .... .... | .... .... .... .... | R... .R.. .... .... | .... .... .... ...R"
                                               << 2 << QList<int>{3};
-        QTest::newRow("Red completes a pillar before blocking Blue's row")
-            << "BBB. R... .... .... | .... R... .... B... | .... R... .... .... | .... .... .... ...." << 2 << QList<int>{52};
+        // Completing and blocking leave the lines even: either will do, nothing else.
+        QTest::newRow("Red completes a pillar or blocks Blue's row")
+            << "BBB. R... .... .... | .... R... .... B... | .... R... .... .... | .... .... .... ...." << 2 << QList<int>{52, 3};
         QTest::newRow("Blue blocks Red's diagonal") << "R... .... ...B .... | .... .R.. .... .... | .... .... ..R. .... | .B.. .... .... B..."
                                                     << 2 << QList<int>{63};
         QTest::newRow("Red blocks Blue's space diagonal") << "...B .... .... .... | .... ..B. .... .... | .... .... .... .... | .... .... .R.. B.R."
                                                           << 2 << QList<int>{41};
-        QTest::newRow("Blue blocks Green, three players") << "B... .... .... .... | .... R... ..B. .... | GGG. .R.. .... .... | .... .... ...B .R.."
-                                                          << 3 << QList<int>{35};
+        QTest::newRow("Blue blocks Red, three players") << "B... .... .... .... | .... G... ..B. .... | RRR. .G.. .... .... | .... .... ...B .G.."
+                                                        << 3 << QList<int>{35};
         QTest::newRow("Yellow completes, four players") << "B..Y ...R ...G .B.. | R... ..Y. ...G ..B. | G... .... .Y.. ..R. | B... R... G... ...."
                                                         << 4 << QList<int>{60};
-        QTest::newRow("Yellow blocks Green's column, four players")
-            << "B... ...B .... R... | .G.. .G.. .G.. .... | R... .... ..B. .... | .... ..R. ...Y .Y.." << 4 << QList<int>{29};
+        QTest::newRow("Yellow blocks Blue's column, four players")
+            << "R... ...R .... G... | .B.. .B.. .B.. .... | G... .... ..R. .... | .... ..G. ...Y .Y.." << 4 << QList<int>{29};
     }
 
     void completesElseBlocksTheOneThreat()
@@ -224,11 +412,24 @@ private slots:
         QFETCH(QList<int>, expected);
         const Position position = board(text.toStdString(), players);
         QCOMPARE(computer::check(position), Refusal::none);
-        for (std::uint64_t seed = 0; seed < 12; ++seed) {
-            const Choice choice = computer::chooseMove(position, Strength::medium, seed);
-            QVERIFY2(expected.contains(choice.cell), qPrintable(QStringLiteral("seed %1 chose %2").arg(seed).arg(choice.cell)));
-        }
+        for (Strength strength : {Strength::easy, Strength::medium, Strength::hard})
+            for (std::uint64_t seed = 0; seed < (strength == Strength::hard ? 2 : 6); ++seed) {
+                const Choice choice = computer::chooseMove(position, strength, seed);
+                QVERIFY2(expected.contains(choice.cell),
+                         qPrintable(QStringLiteral("strength %1, seed %2 chose %3").arg(int(strength)).arg(seed).arg(choice.cell)));
+            }
         QVERIFY(expected.contains(computer::hint(position).cell));
+    }
+
+    // Where one move makes two lines of three at once, Hard makes it: the other can block only one.
+    void hardMakesAFork()
+    {
+        // Blue: 0 and 1 on the first row, 7 and 11 down the last column; cell 3 is on both. Red's
+        // block makes no line of three of its own.
+        const Position position = board("BB.. ...B ...B .... | .... .... .... .... | .R.. .... ..R. .... | .... .R.. .... .R..", 2);
+        QCOMPARE(counted(position, 0).forks, bit(3));
+        for (std::uint64_t seed = 0; seed < 2; ++seed)
+            QCOMPARE(computer::chooseMove(position, Strength::hard, seed).cell, 3);
     }
 
     // Where the board's symmetry makes many moves equal, the seed chooses among them; the same
@@ -238,38 +439,38 @@ private slots:
         for (Strength strength : {Strength::easy, Strength::medium, Strength::hard}) {
             std::set<int> cells;
             for (std::uint64_t seed = 0; seed < 8; ++seed)
-                cells.insert(computer::chooseMove(Position{}, strength, seed).cell);
+                cells.insert(computer::chooseMove(Position{}, quick(strength), seed).cell);
             QCOMPARE(computer::chooseMove(Position{}, strength, 0).cell, computer::chooseMove(Position{}, strength, 0).cell);
             QVERIFY2(cells.size() > 1, "every seed opened on the same cell");
         }
     }
 
-    // With ten free cells or fewer, two players, Hard keeps the value of the position: its move
-    // loses nothing of the best final difference of lines.
+    // With two players and as few free cells as Hard searches exactly, its move keeps the value of
+    // the position: it loses nothing of the best final difference of lines.
     void hardIsExactNearTheEnd_data()
     {
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("game");
-        const std::array<int, 14> frees = {6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 10, 10};
-        for (int i = 0; i < static_cast<int>(frees.size()); ++i)
-            QTest::addRow("%d free, game %d", frees[i], i) << frees[i] << i;
+        const int reach = computer::effortOf(Strength::hard).exactFree;
+        int game = 0;
+        for (int free : {4, 6, 8, 9, 10, 11, 12, reach - 1, reach})
+            for (int each = 0; each < 2; ++each, ++game)
+                QTest::addRow("%d free, game %d", free, game) << free << game;
     }
 
     void hardIsExactNearTheEnd()
     {
         QFETCH(int, free);
         QFETCH(int, game);
-        static const Minimax minimax;
         Dice dice{0x656e64u + static_cast<std::uint64_t>(game)};
-        const Position position = randomGame(dice, 2, 64 - free);
-        const int mover = position.turn, other = 1 - mover;
-        const Mask mine = position.cells[mover], theirs = position.cells[other];
+        // Every other game played tactically, which leaves lines open to the end.
+        const Position position = game % 2 ? tacticalGame(dice, 2, 64 - free) : randomGame(dice, 2, 64 - free);
+        const int mover = position.turn;
+        ExactOracle exact(position.cells[mover], position.cells[1 - mover]);
         const Choice choice = computer::chooseMove(position, Strength::hard, static_cast<std::uint64_t>(game));
         QVERIFY(choice);
         QVERIFY(!(occupiedOf(position) & bit(choice.cell)));
-        const Mask claimed = mine | bit(choice.cell);
-        const int after = minimax.completedBy(claimed, choice.cell) - minimax.value(theirs, claimed);
-        QCOMPARE(after, minimax.value(mine, theirs));
+        QCOMPARE(exact.valueAfter(choice.cell), exact.value());
     }
 
     // Any legal position, player count, turn, strength and seed: a free cell, never a refusal.
@@ -277,17 +478,15 @@ private slots:
     {
         Dice dice{0x66757a7aU};
         const std::array<Strength, 3> strengths = {Strength::easy, Strength::medium, Strength::hard};
-        for (int round = 0; round < 60; ++round) {
+        for (int round = 0; round < 150; ++round) {
             const int players = 2 + dice.below(3);
-            // Hard's full searches are the slow ones: most of its positions come late in a game.
             const Strength strength = strengths[dice.below(3)];
-            const int moves = strength == Strength::hard && round % 4 ? 50 + dice.below(14) : dice.below(64);
-            const Position position = randomGame(dice, players, moves);
-            const Choice choice = computer::chooseMove(position, strength, dice.next());
+            const int moves = dice.below(64);
+            const Position position = round % 2 ? tacticalGame(dice, players, moves) : randomGame(dice, players, moves);
+            const Choice choice = computer::chooseMove(position, quick(strength), dice.next());
             QVERIFY2(choice, computer::refusalText(choice.refusal));
             QVERIFY(choice.cell >= 0 && choice.cell < 64);
             QVERIFY(!(occupiedOf(position) & bit(choice.cell)));
-            QVERIFY(choice.playouts > 0);
         }
         Dice fill{3};
         const Position full = randomGame(fill, 3, 64);

@@ -1,11 +1,13 @@
 // A fuzz target for the computer player. The first bytes choose the number of players, the
-// strength and the seed; each later byte claims the free cell it names (counted among the free
-// cells) for the player to move, so every input is a position some game reaches, and the engine
-// must answer it with a free cell. With the first byte's high bit set, the bytes are written
-// straight into the players' cells and the turn instead, reachable or not: the engine must
-// then refuse exactly the positions no game reaches, and answer the others with a free cell.
+// strength (its engine with few playouts, for speed) and the seed; each later byte claims the
+// free cell it names (counted among the free cells) for the player to move, so every input is a
+// position some game reaches, and the engine must answer it with a free cell. With the first
+// byte's high bit set, the bytes are written straight into the players' cells and the turn
+// instead, reachable or not: the engine must then refuse exactly the positions no game reaches,
+// and answer the others with a free cell.
 #include "computer/engine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -75,7 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             position.turn = (position.turn + 1) % position.players;
         }
     }
-    const computer::Choice choice = computer::chooseMove(position, strength, seed);
+    // Each strength's own engine, its exact end included, with few playouts to keep the fuzzer quick.
+    computer::Effort effort = computer::effortOf(strength);
+    effort.playouts = std::min<std::int64_t>(effort.playouts, 24);
+    const computer::Choice choice = computer::chooseMove(position, effort, seed);
     if (!reachable(position)) {
         expect(!choice && choice.refusal != computer::Refusal::boardFull, "a position no game reaches was not refused");
     } else if (occupiedOf(position) == ~std::uint64_t{0}) {

@@ -1,0 +1,87 @@
+#include "computer/board.h"
+
+namespace computer {
+
+Board::Board(const Position& position) : players_(position.players)
+{
+    owner_.fill(nobody);
+    for (int slot = 0; slot < players_; ++slot)
+        open_[slot] = rules::lineCount;
+    for (int slot = 0; slot < players_; ++slot)
+        for (Mask rest = position.cells[slot]; rest; rest &= rest - 1)
+            claim(std::countr_zero(rest), slot);
+    turn_ = position.turn;
+}
+
+void Board::play(int cell)
+{
+    claim(cell, turn_);
+    turn_ = next(turn_);
+}
+
+void Board::claim(int cell, int slot)
+{
+    cells_[slot] |= bit(cell);
+    occupied_ |= bit(cell);
+    for (int i = 0; i < cellLines.count[cell]; ++i) {
+        const int l = cellLines.lines[cell][i];
+        const int owner = owner_[l], balls = ++balls_[l];
+        if (owner == mixed)
+            continue;
+        if (owner == nobody) {
+            owner_[l] = static_cast<std::int8_t>(slot);
+            for (int other = 0; other < players_; ++other)
+                open_[other] -= other != slot;
+        } else if (owner == slot) {
+            if (balls == 2) {
+                twos(l, slot, +1);
+            } else if (balls == 3) {
+                twos(l, slot, -1);
+                threats_[slot] |= lineMasks[l] & ~occupied_;
+            } else {
+                ++lines_[slot];
+                --open_[slot];
+            }
+        } else { // the line is spoilt for its owner
+            if (balls == 3)
+                twos(l, owner, -1);
+            --open_[owner];
+            owner_[l] = mixed;
+        }
+    }
+    for (int other = 0; other < players_; ++other)
+        forks_[other] &= ~bit(cell);
+}
+
+// The free cells of a line of two of the slot's balls: one more line of two through each, or one fewer.
+void Board::twos(int line, int slot, int change)
+{
+    for (Mask rest = lineMasks[line] & ~occupied_; rest; rest &= rest - 1) {
+        const int cell = std::countr_zero(rest);
+        const int count = twoLines_[slot][cell] += static_cast<std::int8_t>(change);
+        if (count >= 2)
+            forks_[slot] |= bit(cell);
+        else
+            forks_[slot] &= ~bit(cell);
+    }
+}
+
+int Board::completes(int cell, int slot) const
+{
+    int count = 0;
+    for (int i = 0; i < cellLines.count[cell]; ++i) {
+        const int l = cellLines.lines[cell][i];
+        count += owner_[l] == slot && balls_[l] == 3;
+    }
+    return count;
+}
+
+bool Board::live(int cell) const
+{
+    for (int i = 0; i < cellLines.count[cell]; ++i)
+        if (owner_[cellLines.lines[cell][i]] != mixed)
+            return true;
+    return false;
+}
+
+} // namespace computer
