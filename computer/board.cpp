@@ -5,8 +5,8 @@ namespace computer {
 Board::Board(const Position& position) : players_(position.players)
 {
     owner_.fill(nobody);
-    for (int slot = 0; slot < players_; ++slot)
-        open_[slot] = rules::lineCount;
+    for (int cell = 0; cell < cellCount; ++cell)
+        freeCells_[cell] = freePlace_[cell] = static_cast<std::int8_t>(cell);
     for (int slot = 0; slot < players_; ++slot)
         for (Mask rest = position.cells[slot]; rest; rest &= rest - 1)
             claim(std::countr_zero(rest), slot);
@@ -23,6 +23,9 @@ void Board::claim(int cell, int slot)
 {
     cells_[slot] |= bit(cell);
     occupied_ |= bit(cell);
+    const int last = freeCells_[--freeCount_], place = freePlace_[cell];
+    freeCells_[place] = static_cast<std::int8_t>(last);
+    freePlace_[last] = static_cast<std::int8_t>(place);
     for (int i = 0; i < cellLines.count[cell]; ++i) {
         const int l = cellLines.lines[cell][i];
         const int owner = owner_[l], balls = ++balls_[l];
@@ -30,8 +33,6 @@ void Board::claim(int cell, int slot)
             continue;
         if (owner == nobody) {
             owner_[l] = static_cast<std::int8_t>(slot);
-            for (int other = 0; other < players_; ++other)
-                open_[other] -= other != slot;
         } else if (owner == slot) {
             if (balls == 2) {
                 twos(l, slot, +1);
@@ -40,13 +41,13 @@ void Board::claim(int cell, int slot)
                 threats_[slot] |= lineMasks[l] & ~occupied_;
             } else {
                 ++lines_[slot];
-                --open_[slot];
+                --liveLines_;
             }
         } else { // the line is spoilt for its owner
             if (balls == 3)
                 twos(l, owner, -1);
-            --open_[owner];
             owner_[l] = mixed;
+            --liveLines_;
         }
     }
     for (int other = 0; other < players_; ++other)
@@ -64,24 +65,6 @@ void Board::twos(int line, int slot, int change)
         else
             forks_[slot] &= ~bit(cell);
     }
-}
-
-int Board::completes(int cell, int slot) const
-{
-    int count = 0;
-    for (int i = 0; i < cellLines.count[cell]; ++i) {
-        const int l = cellLines.lines[cell][i];
-        count += owner_[l] == slot && balls_[l] == 3;
-    }
-    return count;
-}
-
-bool Board::live(int cell) const
-{
-    for (int i = 0; i < cellLines.count[cell]; ++i)
-        if (owner_[cellLines.lines[cell][i]] != mixed)
-            return true;
-    return false;
 }
 
 } // namespace computer

@@ -57,20 +57,18 @@ public:
     Mask cells(int slot) const { return cells_[slot]; }
     Mask occupied() const { return occupied_; }
     Mask free() const { return ~occupied_; }
-    int freeCount() const { return cellCount - std::popcount(occupied_); }
-    bool full() const { return occupied_ == everyCell; }
+    int freeCount() const { return freeCount_; }
+    // The free cell at this place of a list of them, 0 .. freeCount() - 1, in no order.
+    int freeCell(int place) const { return freeCells_[static_cast<std::size_t>(place)]; }
+    bool full() const { return freeCount_ == 0; }
+    // Whether no line can be completed any more: the lines stand as they will at the end.
+    bool settled() const { return liveLines_ == 0; }
     int lines(int slot) const { return lines_[slot]; }
     // Free cells completing at least one line of the slot.
     Mask threats(int slot) const { return threats_[slot] & ~occupied_; }
     // Free cells on two or more lines holding two of the slot's balls and no other's: taking one
     // makes two threats at once.
     Mask forks(int slot) const { return forks_[slot]; }
-    // Lines the slot could still complete: its own balls and free cells only, not yet complete.
-    int openLines(int slot) const { return open_[slot]; }
-    // How many lines this cell would complete for the slot.
-    int completes(int cell, int slot) const;
-    // Whether any line through the cell could still be completed by anyone.
-    bool live(int cell) const;
 
 private:
     static constexpr std::int8_t nobody = -1, mixed = -2;
@@ -81,10 +79,13 @@ private:
     Mask occupied_ = 0;
     int players_ = 2;
     int turn_ = 0;
+    int freeCount_ = cellCount;
+    int liveLines_ = rules::lineCount; // lines neither complete nor holding two players' balls
     std::array<int, slotCount> lines_{};
-    std::array<int, slotCount> open_{};
     std::array<Mask, slotCount> threats_{};
     std::array<Mask, slotCount> forks_{};
+    std::array<std::int8_t, cellCount> freeCells_{};
+    std::array<std::int8_t, cellCount> freePlace_{}; // each free cell's place in freeCells_
     std::array<std::int8_t, rules::lineCount> owner_{};  // nobody, mixed, or the one slot on it
     std::array<std::int8_t, rules::lineCount> balls_{};
     std::array<std::array<std::int8_t, cellCount>, slotCount> twoLines_{}; // per slot and free cell

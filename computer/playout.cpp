@@ -34,12 +34,12 @@ int tacticalMove(const Board& board, Random& random)
         return anyCell(forks, random);
     if (theirForks)
         return anyCell(theirForks, random);
-    return anyCell(board.free(), random);
+    return board.freeCell(static_cast<int>(random.below(static_cast<std::uint32_t>(board.freeCount()))));
 }
 
 void playOut(Board& board, Random& random)
 {
-    while (!board.full())
+    while (!board.settled())
         board.play(tacticalMove(board, random));
 }
 

@@ -16,10 +16,11 @@ inline constexpr int winReward = 2, tieReward = 1;
 // The player to move's next cell by the rules above, ties at random.
 int tacticalMove(const Board& board, Random& random);
 
-// Plays the board to its end by tacticalMove.
+// Plays the board by tacticalMove until no line can be completed any more.
 void playOut(Board& board, Random& random);
 
-// A full board's result: strictly the most lines wins, anything else is a tie for everyone.
+// The result of a board that has settled: strictly the most lines wins, anything else is a tie
+// for everyone.
 Rewards rewardsOf(const Board& board);
 
 // A free cell of the mask, at random.

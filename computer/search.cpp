@@ -147,7 +147,7 @@ void Tree::playOnce()
     path_.clear();
     int node = 0;
     path_.push_back(node);
-    while (!board.full()) {
+    while (!board.settled()) {
         if (nodes_[node].count == 0) {
             if (nodes_[node].visits < growAfter)
                 break;

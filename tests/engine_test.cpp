@@ -311,14 +311,21 @@ private slots:
             position.players = players;
             computer::Board board(position);
             for (int move = 0; move < 64; ++move) {
+                int open = 0;
                 for (int slot = 0; slot < players; ++slot) {
                     const Counted expected = counted(position, slot);
                     QCOMPARE(board.lines(slot), expected.lines);
-                    QCOMPARE(board.openLines(slot), expected.open);
                     QCOMPARE(board.threats(slot), expected.threats);
                     QCOMPARE(board.forks(slot), expected.forks);
+                    open += expected.open;
                 }
+                QCOMPARE(board.settled(), open == 0);
                 QCOMPARE(board.occupied(), occupiedOf(position));
+                Mask listed = 0;
+                for (int place = 0; place < board.freeCount(); ++place)
+                    listed |= bit(board.freeCell(place));
+                QCOMPARE(listed, ~occupiedOf(position));
+                QCOMPARE(board.freeCount(), std::popcount(~occupiedOf(position)));
                 QCOMPARE(board.turn(), position.turn);
                 // Half the games play tactically, for threats and forks to come and go.
                 Mask choices = ~occupiedOf(position);
