@@ -1,7 +1,8 @@
 #pragma once
-// Hard 1.1, frozen as a yardstick (see engine.cpp): the move the game's Hard chose before its
-// engine was replaced, for the same position and seed. Self-contained beside rules/lines.h, so
-// that no change to computer/ reaches it.
+// Hard 1.1: the game's Hard, frozen on 2026-12-17 from computer/ at commit c2eeacd as the engine
+// was being replaced, so that the new one is measured against the old one as it played (see
+// engine.cpp). The same position and seed give the same move as it did. Self-contained beside
+// rules/lines.h, so that no change to computer/ reaches it.
 #include <array>
 #include <cstdint>
 
