@@ -1,0 +1,28 @@
+#pragma once
+// The tournament's seats: the engine at each strength and the yardsticks, each asked for its
+// move the same way and timed in the processor time of the thread that played it.
+#include "bench/yardsticks/yardstick.h"
+#include "computer/engine.h"
+
+#include <cstdint>
+
+namespace tournament {
+
+enum class Kind { easy, medium, hard, greedy, planner, random, hardOneOne };
+inline constexpr int kindCount = 7;
+
+const char* nameOf(Kind kind);
+bool isEngine(Kind kind); // the engine under test at one of its strengths
+
+struct Move {
+    int cell = -1;
+    std::int64_t playouts = 0;     // the engine's work; none for a yardstick
+    double seconds = 0;            // processor time of the thread that chose it
+    const char* refusal = nullptr; // why the engine gave no cell
+};
+
+// A seat's move: an engine seat takes its seed from the seat's random source, a yardstick the
+// source itself.
+Move moveOf(Kind kind, const computer::Position& position, yardsticks::Random& random);
+
+} // namespace tournament

@@ -1,0 +1,289 @@
+// The yardsticks the engine is measured against: greedy and the planner complete and block, the
+// planner sees a fork that greedy misses, every yardstick answers any game's position with a free
+// cell; and the tournament plays the same games whatever its number of threads, and refuses bad
+// arguments with its usage.
+#include "bench/yardsticks/yardstick.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <bit>
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <vector>
+
+using computer::Position;
+using yardsticks::Yardstick;
+
+Q_DECLARE_METATYPE(Yardstick)
+
+namespace {
+
+using Mask = std::uint64_t;
+
+constexpr Mask bit(int cell) { return Mask{1} << cell; }
+
+// A board as text: 64 cells, level by level, rows of four; '.' is free, B R G Y the players.
+// Blanks and bars are for the reader. The player to move follows from the number of balls.
+Position board(std::string_view text, int players)
+{
+    Position position;
+    position.players = players;
+    int cell = 0, claimed = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '|' || c == '\n')
+            continue;
+        const std::size_t slot = std::string_view("BRGY").find(c);
+        if (slot != std::string_view::npos) {
+            position.cells[slot] |= bit(cell);
+            ++claimed;
+        }
+        ++cell;
+    }
+    position.turn = claimed % players;
+    return position;
+}
+
+// A small generator of the test's own, so the positions are the same on every machine.
+struct Dice {
+    std::uint64_t state;
+    std::uint64_t next()
+    {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 33;
+    }
+    int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
+};
+
+// A position after `moves` random claims, in turn from Blue.
+Position randomGame(Dice& dice, int players, int moves)
+{
+    Position position;
+    position.players = players;
+    for (int move = 0; move < moves; ++move) {
+        std::vector<int> free;
+        for (int cell = 0; cell < 64; ++cell)
+            if (!(yardsticks::occupiedOf(position) & bit(cell)))
+                free.push_back(cell);
+        position.cells[position.turn] |= bit(free[dice.below(static_cast<int>(free.size()))]);
+        position.turn = (position.turn + 1) % players;
+    }
+    return position;
+}
+
+constexpr int seeds = 12;
+
+// Built beside the test.
+QString tournamentProgram() { return QCoreApplication::applicationDirPath() + "/tournament"; }
+
+struct Run {
+    int status;
+    QString out, err;
+};
+
+Run runTournament(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tournamentProgram(), arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, process.errorString()};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The Markdown rows of the report's pairings and seats, without the columns of time.
+QStringList resultRows(const QString& report)
+{
+    QStringList rows;
+    QList<int> timeColumns;
+    bool inResults = false;
+    for (const QString& line : report.split('\n')) {
+        if (!line.startsWith('|')) {
+            if (!line.isEmpty())
+                inResults = line.startsWith("Pairings") || line.startsWith("By seat");
+            continue;
+        }
+        if (!inResults || line.startsWith("|--"))
+            continue;
+        QStringList cells = line.split('|');
+        if (cells.contains(" pairing ")) {
+            timeColumns.clear();
+            for (int i = 0; i < cells.size(); ++i)
+                if (QStringList{" median ", " 99th ", " worst ", " playouts/s "}.contains(cells[i]))
+                    timeColumns.prepend(i);
+        }
+        for (int i : timeColumns)
+            cells.removeAt(i);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+} // namespace
+
+class YardsticksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Whatever its seed, the yardstick takes a line it can complete, and otherwise blocks the
+    // one line another player could complete next.
+    void completeElseBlock_data()
+    {
+        QTest::addColumn<Yardstick>("yardstick");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("expected");
+        const QString row = "BBB. .... .... .... | .... .... .... .... | R... .R.. .... .... | .... .... .... ...R";
+        const QString pillarAndRow = "BBB. R... .... .... | .... R... .... B... | .... R... .... .... | .... .... .... ....";
+        const QString diagonal = "R... .... ...B .... | .... .R.. .... .... | .... .... ..R. .... | .B.. .... .... B...";
+        const QString spaceDiagonal = "...B .... .... .... | .... ..B. .... .... | .... .... .... .... | .... .... .R.. B.R.";
+        const QString green = "B... .... .... .... | .... R... ..B. .... | GGG. .R.. .... .... | .... .... ...B .R..";
+        const QString yellow = "B..Y ...R ...G .B.. | R... ..Y. ...G ..B. | G... .... .Y.. ..R. | B... R... G... ....";
+        for (const auto& [name, yardstick] : {std::pair{"greedy", &yardsticks::greedyMove}, std::pair{"planner", &yardsticks::plannerMove}}) {
+            QTest::addRow("%s: Blue completes a row", name) << Yardstick(yardstick) << row << 2 << 3;
+            QTest::addRow("%s: Blue blocks Red's diagonal", name) << Yardstick(yardstick) << diagonal << 2 << 63;
+            QTest::addRow("%s: Red blocks Blue's space diagonal", name) << Yardstick(yardstick) << spaceDiagonal << 2 << 41;
+            QTest::addRow("%s: Blue blocks Green, three players", name) << Yardstick(yardstick) << green << 3 << 35;
+            QTest::addRow("%s: Yellow completes, four players", name) << Yardstick(yardstick) << yellow << 4 << 60;
+        }
+        // Greedy completes before it blocks; for the planner both come to a line each.
+        QTest::newRow("greedy: Red completes a pillar before blocking Blue's row")
+            << Yardstick(yardsticks::greedyMove) << pillarAndRow << 2 << 52;
+    }
+
+    void completeElseBlock()
+    {
+        QFETCH(Yardstick, yardstick);
+        QFETCH(QString, text);
+        QFETCH(int, players);
+        QFETCH(int, expected);
+        const Position position = board(text.toStdString(), players);
+        for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+            yardsticks::Random random(seed);
+            QCOMPARE(yardstick(position, random), expected);
+        }
+    }
+
+    // Two plies and the quiescence see a fork settled, made or let through; greedy, one move
+    // ahead, takes a cell on most lines clear of Red instead.
+    void plannerSeesTheForkGreedyMisses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("forkMoves");
+        // Blue's row and column of level 3 cross at 60. Blocking at 52, Red makes a line of three
+        // of its own, which counted at once cancels Blue's other; followed through the completions
+        // and blocks, Blue's answer at 53 makes another three, and Blue keeps a line whatever Red
+        // answers.
+        QTest::newRow("Blue makes a fork that Red's block seems to answer")
+            << "..BR .... .... RR.. | .... .... ..B. .R.. | .... .... R... .... | B.B. ..RR B... .B.B" << QList<int>{60};
+        // Red's row and column of level 3 cross at 49: Blue takes it, or a free cell of either line.
+        // Counted one move ahead, the centre cell 21, on a line of each of Blue's balls, is worth
+        // more; greedy takes a cell on more lines clear of Red.
+        QTest::newRow("Blue stops Red's fork") << "B... .... .... .... | .B.. ..B. .... ...B | .... .... .... .... | ..RR .... .R.. .R.."
+                                               << QList<int>{48, 49, 53};
+    }
+
+    void plannerSeesTheForkGreedyMisses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, forkMoves);
+        const Position position = board(text.toStdString(), 2);
+        for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+            yardsticks::Random planner(seed), greedy(seed);
+            const int planned = yardsticks::plannerMove(position, planner);
+            QVERIFY2(forkMoves.contains(planned), qPrintable(QStringLiteral("the planner chose %1, seed %2").arg(planned).arg(seed)));
+            const int greedyCell = yardsticks::greedyMove(position, greedy);
+            QVERIFY2(!forkMoves.contains(greedyCell), qPrintable(QStringLiteral("greedy chose %1, seed %2").arg(greedyCell).arg(seed)));
+        }
+    }
+
+    // Any game's position, players and seed: a free cell; the random yardstick reaches every one.
+    void anyPositionGetsAFreeCell_data()
+    {
+        QTest::addColumn<Yardstick>("yardstick");
+        QTest::newRow("greedy") << Yardstick(yardsticks::greedyMove);
+        QTest::newRow("planner") << Yardstick(yardsticks::plannerMove);
+        QTest::newRow("random") << Yardstick(yardsticks::randomMove);
+        QTest::newRow("Hard 1.1") << Yardstick(yardsticks::hardOneOneMove);
+    }
+
+    void anyPositionGetsAFreeCell()
+    {
+        QFETCH(Yardstick, yardstick);
+        Dice dice{0x79617264u};
+        for (int round = 0; round < 16; ++round) {
+            const int players = 2 + dice.below(3);
+            const Position position = randomGame(dice, players, round == 0 ? 63 : dice.below(64));
+            yardsticks::Random random(dice.next());
+            const int cell = yardstick(position, random);
+            QVERIFY2(cell >= 0 && cell < 64 && !(yardsticks::occupiedOf(position) & bit(cell)),
+                     qPrintable(QStringLiteral("round %1: cell %2").arg(round).arg(cell)));
+        }
+    }
+
+    void randomReachesEveryFreeCell()
+    {
+        Dice dice{5};
+        const Position position = randomGame(dice, 3, 60);
+        std::set<int> cells;
+        yardsticks::Random random(1);
+        for (int draw = 0; draw < 200; ++draw)
+            cells.insert(yardsticks::randomMove(position, random));
+        std::set<int> free;
+        for (Mask rest = ~yardsticks::occupiedOf(position); rest; rest &= rest - 1)
+            free.insert(std::countr_zero(rest));
+        QVERIFY(cells == free);
+    }
+
+    // The frozen Hard refuses, rather than searches, what no game reaches.
+    void hardOneOneRefusesWhatNoGameReaches()
+    {
+        Position full;
+        full.cells = {0x5555555555555555u, 0xaaaaaaaaaaaaaaaau};
+        Position redFirst;
+        redFirst.cells[1] = bit(3);
+        Position fivePlayers;
+        fivePlayers.players = 5;
+        for (const Position& position : {full, redFirst, fivePlayers}) {
+            yardsticks::Random random(0);
+            QCOMPARE(yardsticks::hardOneOneMove(position, random), -1);
+        }
+    }
+
+    // The same games with two threads as with one: each game's seeds are its own.
+    void tournamentIsTheSameOnTwoThreads()
+    {
+        const QStringList arguments = {"--games", "2", "--only", "Medium v greedy", "--markdown"};
+        const Run one = runTournament(arguments + QStringList{"--jobs", "1"});
+        const Run two = runTournament(arguments + QStringList{"--jobs", "2"});
+        QCOMPARE(one.status, 0);
+        QCOMPARE(two.status, 0);
+        const QStringList rows = resultRows(one.out);
+        QCOMPARE(rows.size(), 5); // each table's header and its rows: one pairing, two seats
+        QVERIFY2(rows[1].startsWith("| Medium v greedy | 2 |"), qPrintable(rows[1]));
+        QCOMPARE(resultRows(two.out), rows);
+    }
+
+    void badArgumentsGetTheUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no games") << QStringList{"--games", "0"};
+        QTest::newRow("games not a number") << QStringList{"--games", "4x"};
+        QTest::newRow("games missing") << QStringList{"--games"};
+        QTest::newRow("no jobs") << QStringList{"--jobs", "0"};
+        QTest::newRow("no such pairing") << QStringList{"--only", "Hard v nobody"};
+        QTest::newRow("unknown option") << QStringList{"--fast"};
+    }
+
+    void badArgumentsGetTheUsage()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runTournament(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("usage: tournament ") && run.err.count('\n') == 1, qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(YardsticksTest)
+#include "yardsticks_test.moc"
