@@ -50,8 +50,6 @@ void Board::claim(int cell, int slot)
             --liveLines_;
         }
     }
-    for (int other = 0; other < players_; ++other)
-        forks_[other] &= ~bit(cell);
 }
 
 // The free cells of a line of two of the slot's balls: one more line of two through each, or one fewer.

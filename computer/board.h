@@ -68,7 +68,7 @@ public:
     Mask threats(int slot) const { return threats_[slot] & ~occupied_; }
     // Free cells on two or more lines holding two of the slot's balls and no other's: taking one
     // makes two threats at once.
-    Mask forks(int slot) const { return forks_[slot]; }
+    Mask forks(int slot) const { return forks_[slot] & ~occupied_; }
 
 private:
     static constexpr std::int8_t nobody = -1, mixed = -2;

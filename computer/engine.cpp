@@ -37,14 +37,17 @@ Refusal check(const Position& position) noexcept
     return seen == everyCell ? Refusal::boardFull : Refusal::none;
 }
 
+// Hard's playouts take at most about 100 ms of a core natively at the start of a game, where a
+// playout is longest; its exact end at most a few. Medium is about as strong as the engine that
+// Hard was before; Easy loses to a player who completes and blocks lines, but takes its own.
 Effort effortOf(Strength strength) noexcept
 {
     switch (strength) {
-    case Strength::easy: return {.playouts = 40, .noise = 60, .exactFree = 0};
-    case Strength::medium: return {.playouts = 600, .noise = 0, .exactFree = 0};
+    case Strength::easy: return {.playouts = 16, .noise = 100, .exactFree = 0};
+    case Strength::medium: return {.playouts = 80, .noise = 0, .exactFree = 0};
     case Strength::hard: break;
     }
-    return {.playouts = 8000, .noise = 0, .exactFree = 14};
+    return {.playouts = 16000, .moves = 480'000, .noise = 0, .exactFree = 14};
 }
 
 Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept

@@ -48,7 +48,9 @@ struct Choice {
 // fuzzers take a strength's and lower its playouts to run quickly.
 struct Effort {
     std::int64_t playouts = 0; // at least 1
-    int noise = 0;             // how far a weaker player's judgement strays, at random
+    std::int64_t moves = 0;    // the most moves all the playouts may play together; 0: no bound
+    int noise = 0;             // how far a weaker player's judgement strays, at random, in
+                               // hundredths of a tie
     int exactFree = 0;         // two players: searched exactly to the end from this few free cells
 };
 Effort effortOf(Strength strength) noexcept;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace computer {
@@ -14,9 +15,9 @@ namespace {
 constexpr std::uint32_t unit = 4096;
 constexpr std::int64_t mostPlayouts = (std::int64_t{1} << 18) - 1;
 // How many playouts a node's own count outweighs what all moves as first say of it.
-constexpr std::uint32_t amafWeight = 200;
+constexpr std::uint32_t amafWeight = 1000;
 // How far a move walked through little is favoured, in worth at one visit of a parent's 2^1.
-constexpr std::int64_t exploration = unit / 4;
+constexpr std::int64_t exploration = unit / 8;
 // A node is grown into its moves once it has been walked through this often.
 constexpr int growAfter = 2;
 // A line the player can complete now is kept unless another move is worth this much more.
@@ -101,7 +102,7 @@ public:
 private:
     void grow(int node, const Board& board);
     int select(int node) const;
-    void playOnce();
+    int playOnce(); // the moves it played
     int chosen();
 
     const Board& root_;
@@ -141,7 +142,7 @@ int Tree::select(int node) const
     return best;
 }
 
-void Tree::playOnce()
+int Tree::playOnce()
 {
     Board board = root_;
     path_.clear();
@@ -159,6 +160,7 @@ void Tree::playOnce()
     }
     playOut(board, random_);
     const Rewards rewards = rewardsOf(board);
+    const int played = root_.freeCount() - board.freeCount();
     for (int at : path_) {
         Node& passed = nodes_[at];
         ++passed.visits;
@@ -180,6 +182,7 @@ void Tree::playOnce()
             }
         }
     }
+    return played;
 }
 
 // The root's move walked through most, or a line the player can complete now where that is worth
@@ -210,9 +213,11 @@ Searched Tree::run()
 {
     if (nodes_[0].count == 1)
         return {nodes_[nodes_[0].first].cell, 0};
+    const std::int64_t budget = std::clamp<std::int64_t>(effort_.playouts, 1, mostPlayouts);
+    const std::int64_t moves = effort_.moves > 0 ? effort_.moves : std::numeric_limits<std::int64_t>::max();
     std::int64_t playouts = 0;
-    for (const std::int64_t budget = std::clamp<std::int64_t>(effort_.playouts, 1, mostPlayouts); playouts < budget; ++playouts)
-        playOnce();
+    for (std::int64_t played = 0; playouts < budget && played < moves; ++playouts)
+        played += playOnce();
     return {chosen(), playouts};
 }
 
