@@ -20,4 +20,6 @@
     serve();
   }];
   Module.onAbort = (what) => postMessage({ failed: String(what) });
+  // Emscripten 3.1 leaves a failed fetch of the WebAssembly unhandled, without an abort.
+  self.addEventListener('unhandledrejection', (event) => postMessage({ failed: String(event.reason) }));
 })();

@@ -125,28 +125,36 @@ Module.korvelle = (() => {
   // The Worker controls' jobs go to one Web Worker, the program the page names in data-worker,
   // which does them in the order given, off this thread. It starts once the game is on screen,
   // or at the first job. A result waits while a question is open: the program cannot be entered.
+  // A worker that cannot start ends the program, but only once it has a job: a game between
+  // people goes on without it.
   const workers = new Set(); // the Worker controls' numbers
   const results = []; // back from the Web Worker, not yet handed to the program
   let jobWorker = null;
   let warming = false; // its start is asked for, once the browser is idle
+  let out = 0; // jobs posted whose results have not come back
+  let failure = ''; // why the Web Worker cannot do jobs, once it is known
   function startJobs() {
     if (jobWorker) return jobWorker;
     const script = root().dataset.worker;
     jobWorker = script ? new Worker(script) : { postMessage() {}, terminate() {} };
-    if (!script) {
-      results.push({ failed: 'the page names no worker program' });
-      setTimeout(handResults, 0); // never inside the call into the program that gave the job
-    }
     jobWorker.onmessage = (event) => {
+      if ('failed' in event.data) return broke(event.data.failed);
+      --out;
       results.push(event.data);
       handResults();
     };
     jobWorker.onerror = (event) => {
       event.preventDefault();
-      results.push({ failed: event.message || `${script} did not load` });
-      handResults();
+      broke(`${script} did not load`);
     };
+    if (!script) broke('the page names no worker program');
     return jobWorker;
+  }
+  function broke(why) {
+    failure = failure || why;
+    if (!out || results.some((result) => 'failed' in result)) return;
+    results.push({ failed: failure });
+    setTimeout(handResults, 0); // never inside the call into the program that gave the job
   }
   function handResults() {
     while (!asking && results.length) {
@@ -413,7 +421,11 @@ Module.korvelle = (() => {
     },
     makeWorker(id) { workers.add(id); },
     dropWorker(id) { workers.delete(id); },
-    runJob(id, job) { startJobs().postMessage({ id, job }); },
+    runJob(id, job) {
+      ++out;
+      startJobs().postMessage({ id, job });
+      if (failure) broke(failure);
+    },
     // Yes and No, or OK alone (then the answer is true however the box is closed).
     ask(prompt, title, yesNo = true) {
       ++asking;
