@@ -44,6 +44,7 @@ private:
     Work does_;
     bool busy_ = false;
     bool running_ = false; // inside Run: a result that comes now is delivered later
+    // Gone with this worker: a result that comes later sees it through a weak copy.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::function<void(const std::string&)> handler_;
     std::unique_ptr<platform::Worker> platformWorker_;

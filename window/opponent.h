@@ -37,7 +37,7 @@ public:
     // from it and the game's number in the run.
     std::uint64_t seed;
     std::uint64_t gameSeed() const { return gameSeed_; }
-    // What the engine may spend on a move at a strength; tests and the fuzzer spend less.
+    // What the engine may spend on a move at a strength; tests spend less.
     computer::Effort (*effortOf)(computer::Strength) = computer::effortOf;
 
 private:

@@ -4,6 +4,8 @@
 // Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES   (exits 77, skipped, without Chromium)
 // ORACLE_LINES is the tests' program that prints the 76 lines of four.
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
   serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
@@ -503,27 +505,32 @@ async function firstFrame(browser, url) {
   await failing.close();
 }
 
-// The page's worker program cannot load its WebAssembly: the game between people goes on, and
+// The page's worker program cannot load its WebAssembly, missing from a copy of the site on a
+// server of its own (where no service worker has kept it): the game between people goes on, and
 // the computer's first move ends the game with the line that says why.
-async function workerFails(browser, url) {
-  const context = await browser.createBrowserContext(); // nothing cached from the other cases
-  const page = await context.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (new URL(request.url()).pathname.endsWith('/korvelle_worker.wasm')) request.abort();
-    else request.continue();
-  });
-  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
-  await p.click([90, 216]); // "2 Players?"
-  await p.click(cellMiddle(0));
-  check(await p.shows(ballPixel(0), blue), 'without the worker\'s WebAssembly, people play on');
-  const box = await (await page.evaluateHandle(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) label')]
-    .find((label) => label.textContent.trim() === 'Red').querySelector('input'))).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2); // the computer plays Red, to move
-  const line = await page.waitForSelector('.korvelle-ended', { timeout: 10000 }).catch(() => null);
-  const text = line ? await line.evaluate((e) => e.textContent) : '';
-  check(/^korvelle: cannot start its worker: /.test(text), `the computer's move ends the game with one line: "${text}"`);
-  await context.close();
+async function workerFails(browser) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'korvelle-site-'));
+  let server;
+  try {
+    for (const name of fs.readdirSync(folder))
+      if (name !== 'korvelle_worker.wasm') fs.copyFileSync(path.join(folder, name), path.join(copy, name));
+    server = await serve(copy);
+    const page = await browser.newPage();
+    const p = await open(page, server.url, { ...roomy, deviceScaleFactor: 1 });
+    await p.click([90, 216]); // "2 Players?"
+    await p.click(cellMiddle(0));
+    check(await p.shows(ballPixel(0), blue), 'without the worker\'s WebAssembly, people play on');
+    const box = await (await page.evaluateHandle(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) label')]
+      .find((label) => label.textContent.trim() === 'Red').querySelector('input'))).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2); // the computer plays Red, to move
+    const line = await page.waitForSelector('.korvelle-ended', { timeout: 10000 }).catch(() => null);
+    const text = line ? await line.evaluate((e) => e.textContent) : '';
+    check(/^korvelle: cannot start its worker: /.test(text), `the computer's move ends the game with one line: "${text}"`);
+    await page.close();
+  } finally {
+    if (server) server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
 }
 
 // The page as an app: installable, kept by its service worker, playing with its server gone.
@@ -589,7 +596,7 @@ try {
   await phoneGame(browser, server.url);
   await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
-  await workerFails(browser, server.url);
+  await workerFails(browser);
   await offline(browser);
 } catch (error) {
   check(false, `the run: ${error.stack || error}`);

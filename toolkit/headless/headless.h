@@ -98,8 +98,8 @@ void advance(int milliseconds);
 long long clockNow();
 
 // Workers' jobs are done as they are given, their results handed on at the event loop's next
-// turn; from holdJobs(true) on, each job waits, in order, until the test finishes it: in the
-// meantime the test may change the game under it. Held jobs stay held when holding stops.
+// turn; from holdJobs(true) on, each job waits, in order, until the test finishes it, and the
+// test may change what the job was about meanwhile. Held jobs stay held when holding stops.
 void holdJobs(bool hold);
 std::vector<std::string> heldJobs();
 // Does every held job now and hands its result, or the text given instead, to its worker, as

@@ -145,7 +145,7 @@ Module.korvelle = (() => {
     };
     jobWorker.onerror = (event) => {
       event.preventDefault();
-      broke(`${script} did not load`);
+      broke(event.message || `${script} did not load`); // a message: it failed once started
     };
     if (!script) broke('the page names no worker program');
     return jobWorker;
