@@ -5,8 +5,8 @@
 # - A platform folder only translates: of the toolkit it sees the platform interface, its plain
 #   types and the Application, and its own folder; its test hooks, in test_hooks.cpp, also
 #   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
-# - The core, and rules/, board/, window/, computer/ and the program's start, include no
-#   platform; computer/ includes only rules/lines.h, its own folder and the standard library.
+# - The core, and rules/, board/, window/, computer/ and the program's start (and its page's
+#   worker program's), include no platform; computer/ includes only rules/lines.h, its own folder and the standard library.
 # - The page beside the program (site/) draws its first frame on the headless platform, the
 #   one platform it includes.
 # - Emscripten's headers only in toolkit/web/; Form1 is named only in window/, the program's
@@ -27,7 +27,7 @@ set(platform_folder "^toolkit/(qt|win32|web|headless)/")
 set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolkit/application.h)
 
 file(GLOB_RECURSE program_sources RELATIVE ${root} CONFIGURE_DEPENDS
-     ${root}/main.cpp ${root}/board/*.[ch]* ${root}/rules/*.[ch]* ${root}/window/*.[ch]*
+     ${root}/main.cpp ${root}/worker.cpp ${root}/board/*.[ch]* ${root}/rules/*.[ch]* ${root}/window/*.[ch]*
      ${root}/computer/*.[ch]* ${root}/toolkit/*.[ch]* ${root}/site/*.[ch]*)
 set(misplaced "")
 foreach(source IN LISTS program_sources)

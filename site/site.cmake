@@ -1,9 +1,10 @@
 # Writes the site's page and service worker, after every build:
-#   cmake -DSITE=... -DHERE=... -DTARGET=... -DFRAME=... -DCOPIED=... -P site.cmake
+#   cmake -DSITE=... -DHERE=... -DTARGET=... [-DWORKER=...] -DFRAME=... -DCOPIED=... -P site.cmake
 # The page takes in the game's first frame (FRAME.html) and its style sheet with the frame's
 # places (page.css, FRAME.css), inline so that nothing else holds the frame back; the policy
-# allows that style by its hash. Below the game area, how to play, from data/how-to-play.md. The worker lists the site's files and names its cache by a
-# hash of their content.
+# allows that style by its hash. Below the game area, how to play, from data/how-to-play.md. The
+# page names the program and its worker program. The service worker lists the site's files, the
+# worker program's among them, and names its cache by a hash of their content.
 cmake_policy(VERSION 3.25)
 
 # The base64 text of the bytes a hexadecimal text spells, as a policy's hash source wants.
@@ -41,14 +42,23 @@ string(SHA256 style_digest "${STYLE}")
 base64_of_hex(${style_digest} STYLE_HASH)
 include(${HERE}/../cmake/how-to-play.cmake)
 how_to_play(html HOW_TO_PLAY)
+set(WORKER_SCRIPT "")
+if(WORKER)
+  set(WORKER_SCRIPT ${WORKER}.js)
+endif()
 configure_file(${HERE}/index.html.in ${SITE}/index.html @ONLY)
 
 # Whatever an earlier build left in the folder and this one did not write goes, so that only
 # the site is published.
+set(programs ${TARGET})
+if(WORKER)
+  list(APPEND programs ${WORKER})
+endif()
+list(JOIN programs "|" programs)
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM names sw.js)
 foreach(name IN LISTS names)
-  if(NOT name IN_LIST COPIED AND NOT name MATCHES "^(index\\.html|${TARGET}\\.js|${TARGET}\\.wasm)$")
+  if(NOT name IN_LIST COPIED AND NOT name MATCHES "^(index\\.html|(${programs})\\.(js|wasm))$")
     file(REMOVE_RECURSE ${SITE}/${name})
     list(REMOVE_ITEM names ${name})
   endif()

@@ -44,12 +44,14 @@ planted=(
     'site/planted.cpp' '#include "toolkit/qt/window.h"'
     'toolkit/headless/planted.cpp' 'void snapshot(const Form1& form) {}'
     'computer/planted.cpp' '// the moves a Form1 offers'
+    'worker.cpp' '#include "toolkit/web/web.h"'
+    'worker.cpp' '// no Form1 in the worker'
 )
 for ((i = 0; i < ${#planted[@]}; i += 2)); do
     file=${planted[i]} line=${planted[i + 1]}
     rm -rf "$work/tree"
     mkdir "$work/tree"
-    for part in main.cpp board rules window computer toolkit site; do
+    for part in main.cpp worker.cpp board rules window computer toolkit site; do
         [ ! -e "$source/$part" ] || cp -r "$source/$part" "$work/tree/"
     done
     mkdir -p "$(dirname "$work/tree/$file")"

@@ -41,7 +41,7 @@ private slots:
 
         auto form = std::make_unique<Form1>();
         form->Show();
-        form->seatComputer(0, true);
+        form->opponent.seat(0, true);
         tk::headless::click(form->Players(2));
         Box box;
         tk::headless::answerWith([&](const std::string& prompt, const std::string& title) {

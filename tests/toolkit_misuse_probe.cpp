@@ -3,11 +3,13 @@
 #include "toolkit/menu.h"
 #include "toolkit/program_name.h"
 #include "toolkit/timer.h"
+#include "toolkit/worker.h"
 #include "window/form1.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -30,6 +32,15 @@ int main(int argc, char** argv)
         } menued(misuse == "shortcut" ? tk::MenuDesign{.Caption = "&Quit", .Shortcut = {tk::vbCtrlMask, '!'}}
                                       : tk::MenuDesign{.Caption = "&Undo", .Level = 1});
         menued.Show();
+    }
+    if (misuse == "busy worker" || misuse == "idle worker") {
+        struct Working final : tk::Form {
+            explicit Working(tk::Work does) : tk::Form({"Working", 50, 50}), Job(*this, "Job", {.Does = does}) {}
+            tk::Sole<tk::Worker> Job;
+        } working(misuse == "busy worker" ? [](const std::string& job) { return job; } : tk::Work{});
+        working.Show();
+        working.Job().Run("one");
+        working.Job().Run("two"); // before the first one's result
     }
     if (misuse == "buttons")
         tk::MsgBox("Play again?", 3, "Korvelle"); // Yes, No and Cancel: not a box of ours

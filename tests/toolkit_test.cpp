@@ -4,6 +4,7 @@
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
+#include "toolkit/worker.h"
 
 #include <QFont>
 #include <QImage>
@@ -21,6 +22,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 using tk::RGB;
 
@@ -221,6 +223,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.ticks >= 3, 20000);
     }
 
+    // Qt's event loop delivers a worker's result, after Run has returned.
+    void aWorkersResultComesFromTheEventLoop()
+    {
+        struct Working final : tk::Form {
+            Working() : tk::Form({.Caption = "Working", .ClientWidth = 50, .ClientHeight = 50}) {}
+            tk::Sole<tk::Worker> Shout{*this, "Shout", {.Does = [](const std::string& job) { return job + "!"; }}};
+            std::string result;
+            void Form_Load() override { Shout().OnDone([this](const std::string& done) { result = done; }); }
+        } form;
+        form.Show();
+        form.Shout().Run("one");
+        QCOMPARE(form.result, std::string());
+        QTRY_COMPARE_WITH_TIMEOUT(form.result, std::string("one!"), 20000);
+    }
+
     // The window grows by its menu bar; the client area keeps its size, its pixels and the
     // places of its presses. The bar's items and their shortcuts reach their clicks.
     void aMenuBarSitsAboveTheClientArea()
@@ -286,6 +303,10 @@ private slots:
             << "orphan menu" << "korvelle: menu &Undo at level 1 has no menu at level 0 above it\n";
         QTest::newRow("shortcut of no key") << "shortcut" << "korvelle: menu &Quit has a shortcut of no key\n";
         QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
+        QTest::newRow("a worker's job before its last one is done")
+            << "busy worker" << "korvelle: a worker is given a job before it has done the last one\n";
+        QTest::newRow("a worker with nothing to do") << "idle worker"
+                                                     << "korvelle: a worker with nothing to do is given a job\n";
         QTest::newRow("message box buttons") << "buttons"
                                              << "korvelle: message box buttons 3 are not vbOKOnly or vbYesNo\n";
     }

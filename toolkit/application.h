@@ -1,4 +1,6 @@
 #pragma once
+#include "toolkit/plain.h"
+
 #include <memory>
 #include <string>
 
@@ -19,5 +21,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The start of the page's worker program, which has no window and no Application: it does the
+// jobs the program's Worker controls give it with this work, one at a time, until the page goes.
+// On the page alone.
+int ServeJobs(Work work);
 
 } // namespace tk

@@ -11,6 +11,12 @@ void LaterQueue::add(std::function<void()> task)
     wake_();
 }
 
+void LaterQueue::addOutsideQuestions(std::function<void()> task)
+{
+    tasks_.push_back({0, std::move(task)});
+    wake_();
+}
+
 void LaterQueue::runReady()
 {
     std::vector<Task> waiting;

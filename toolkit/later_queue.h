@@ -14,6 +14,8 @@ public:
     explicit LaterQueue(std::function<void()> wake) : wake_(std::move(wake)) {}
 
     void add(std::function<void()> task);
+    // A task that runs only while no question is open, whenever it was asked for.
+    void addOutsideQuestions(std::function<void()> task);
     void runReady();
 
     // Around a question: tasks asked for before it wait until it is answered.

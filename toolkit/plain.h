@@ -44,6 +44,10 @@ struct Keys {
     std::u32string characters;
 };
 
+// What a worker does: a job's text in, its result's text out, a plain function of the job alone,
+// as the page runs it in a program of its own, off its main thread.
+using Work = std::string (*)(const std::string& job);
+
 } // namespace tk
 
 namespace tk::platform {

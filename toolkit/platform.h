@@ -105,6 +105,20 @@ public:
 };
 std::unique_ptr<Timer> makeTimer(std::function<void()> tick);
 
+// Does a worker's jobs in the order run gives them, each with the work it was made with, and
+// hands each result to done: from the event loop (or a question's loop nested in an event), or
+// inside run itself, which the core hands on only once control is back in the event loop.
+// Destroyed, it drops any result still to come; the core never destroys it inside done.
+class Worker {
+public:
+    virtual ~Worker() = default;
+    virtual void run(const std::string& job) = 0;
+};
+using WorkDone = std::function<void(std::string result)>;
+std::unique_ptr<Worker> makeWorker(Work does, WorkDone done);
+// The core's worker for a platform with no thread to spare: each job is done inside run.
+std::unique_ptr<Worker> workHere(Work does, WorkDone done);
+
 // Wakes the core: asks the event loop (or a question's loop nested in an event) to call
 // runPosted soon, never from inside post itself. The core keeps what is to run.
 void post();

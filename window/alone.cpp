@@ -1,5 +1,5 @@
-// Playing alone: the computer's seats and pace, taking moves back, a hint and a new game.
-#include "board/geometry.h"
+// Playing alone: the menus' commands, taking moves back, a hint shown and a new game; the
+// computer's own side is window/opponent.cpp.
 #include "rules/scoring.h"
 #include "rules/spoken.h"
 #include "toolkit/dialogs.h"
@@ -7,49 +7,6 @@
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-computer::Position positionOf(const rules::Balls& Ball, const rules::GameValues& game)
-{
-    computer::Position position{.players = game.numplayers, .turn = game.turn};
-    for (int cell = 0; cell < board::cells; ++cell)
-        if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-            position.cells[*owner] |= std::uint64_t{1} << cell;
-    return position;
-}
-
-} // namespace
-
-bool Form1::computerToMove() const
-{
-    return boardReady() && turn < numplayers && computerSeats[turn] && rules::claimedCells(Ball) < board::cells;
-}
-
-void Form1::followTurn()
-{
-    Pace().Enabled(false); // a move that falls due counts its pause from now
-    Pace().Enabled(computerToMove());
-}
-
-void Form1::seatComputer(int slot, bool computer)
-{
-    if (computerSeats[slot] == computer)
-        return;
-    computerSeats[slot] = computer;
-    if (boardReady() && slot == turn)
-        followTurn();
-}
-
-void Form1::Pace_Timer()
-{
-    Pace().Enabled(false);
-    if (!computerToMove())
-        return;
-    const computer::Choice choice = computer::chooseMove(positionOf(Ball, *this), strength, seed);
-    if (choice)
-        claim(choice.cell);
-}
 
 void Form1::newGame()
 {
@@ -61,8 +18,9 @@ void Form1::undo()
 {
     if (!boardReady())
         return;
-    const bool everySeatComputer =
-        std::all_of(computerSeats.begin(), computerSeats.begin() + numplayers, [](bool seat) { return seat; });
+    bool everySeatComputer = true;
+    for (int slot = 0; slot < numplayers; ++slot)
+        everySeatComputer = everySeatComputer && opponent.seated(slot);
     // With every seat the computer's the last move goes; otherwise back to a person's move.
     const auto back = everySeatComputer
                           ? moves.rbegin()
@@ -81,22 +39,17 @@ void Form1::undo()
         Turn().Caption(std::string(rules::players[turn].turnText));
     }
     Announce(rules::takenBackText(taken.slot, taken.cell));
-    followTurn();
+    opponent.followTurn();
     combos(); // the scores follow; the board is not full, so no question comes
 }
 
-void Form1::hint()
+void Form1::showHint(int cell)
 {
-    if (!boardReady() || computerToMove())
-        return;
-    const computer::Choice choice = computer::hint(positionOf(Ball, *this));
-    if (!choice)
-        return; // the board is full: the question is about to come
-    placeCursor(choice.cell);
+    placeCursor(cell);
     Cursor().Visible(true);
     CursorHalo().Visible(true);
     SetFocus(); // for Enter to claim the cell shown
-    Announce(rules::hintText(choice.cell));
+    Announce(rules::hintText(cell));
 }
 
 tk::Sole<tk::Menu>& Form1::seatItem(int slot)
@@ -119,12 +72,12 @@ void Form1::loadMenus()
     QuitItem().OnClick([] { tk::End(); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
-        item.Checked(computerSeats[slot]);
-        item.OnClick([this, slot, &item] { seatComputer(slot, item.Checked()); });
+        item.Checked(opponent.seated(slot));
+        item.OnClick([this, slot, &item] { opponent.seat(slot, item.Checked()); });
     }
     for (computer::Strength each : {computer::Strength::easy, computer::Strength::medium, computer::Strength::hard}) {
-        strengthItem(each)().OnClick([this, each] { chooseStrength(each); });
-        strengthItem(each)().Checked(each == strength);
+        strengthItem(each)().OnClick([this, each] { opponent.choose(each); });
+        strengthItem(each)().Checked(each == opponent.strength());
     }
     HowToPlayItem().OnClick([this] { howToPlay(); });
     AboutItem().OnClick([this] { about(); });

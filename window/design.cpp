@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include <random>
-
 using tk::RGB;
 
 namespace {
@@ -28,6 +26,7 @@ Form1::Form1()
       CursorHalo(*this, "CursorHalo",
                  {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2}),
       Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
+      Thinker(*this, "Thinker", {.Does = &move_job::work}),
       GameMenu(*this, "GameMenu", {.Caption = "&Game"}),
       NewGameItem(*this, "NewGameItem", {.Caption = "&New Game", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}),
       UndoItem(*this, "UndoItem", {.Caption = "&Undo", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Z'}}),
@@ -45,8 +44,7 @@ Form1::Form1()
       HardItem(*this, "HardItem", {.Caption = "&Hard", .Level = 1, .Kind = tk::MenuKind::choice}),
       HelpMenu(*this, "HelpMenu", {.Caption = "&Help"}),
       HowToPlayItem(*this, "HowToPlayItem", {.Caption = "How to &Play", .Level = 1, .Shortcut = {0, tk::vbKeyF1}}),
-      AboutItem(*this, "AboutItem", {.Caption = "&About Korvelle", .Level = 1}),
-      seed((std::uint64_t(std::random_device{}()) << 32) | std::random_device{}())
+      AboutItem(*this, "AboutItem", {.Caption = "&About Korvelle", .Level = 1})
 {
     Players.Click([this](int index) { Players_Click(index); });
     HandlesKeys(boardKeys());

@@ -7,8 +7,9 @@
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
+#include "toolkit/worker.h"
+#include "window/opponent.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     // it apart from the ball's own outline. Hidden until a key asks for it.
     tk::Sole<tk::Shape> Cursor;
     tk::Sole<tk::Shape> CursorHalo;
-    // The computer's pace: its move comes one tick after the move before it.
+    // The computer's pace: its move is asked for one tick after the move before it.
     tk::Sole<tk::Timer> Pace;
+    // The engine's moves and hints, worked out away from the events (on the page, off its thread).
+    tk::Sole<tk::Worker> Thinker;
     // The menus: the game's commands, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, HintItem, QuitItem;
     tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
@@ -53,27 +56,20 @@ public:
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
     static tk::Keys boardKeys();
 
-    // Playing alone: seats the computer plays, its strength, and the commands of its menus.
-    void seatComputer(int slot, bool computer);
-    void chooseStrength(computer::Strength chosen) { strength = chosen; }
+    // Playing alone: the computer's side (window/opponent.h), and the commands of the menus.
     void newGame();
     void undo();
-    void hint();
+    void hint() { opponent.hint(); }
+    void showHint(int cell); // the cursor on the cell, said aloud
     void howToPlay();
     void about();
-    void Pace_Timer();
     void loadMenus(); // their handlers, and the choices kept from the last game
     tk::Sole<tk::Menu>& seatItem(int slot);
     tk::Sole<tk::Menu>& strengthItem(computer::Strength of);
-    // Whether the player to move is the computer's; their presses and claim keys do nothing.
-    bool computerToMove() const;
-    void followTurn(); // the computer's next move falls due, or none does
 
     int cursorCell = 0;
     bool marksShown = tk::PrefersMoreContrast(); // kept across games, until the program ends
-    std::array<bool, rules::slotCount> computerSeats{}; // as marksShown
-    computer::Strength strength = computer::Strength::medium;
-    std::uint64_t seed; // the engine's: from the system's random source, or a test's
+    Opponent opponent{*this};                    // as marksShown
 
     // This game's moves in order, and whether a person made each, for Undo.
     struct Move {

@@ -45,7 +45,7 @@ void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
     const std::optional<board::Step> step = stepFor(KeyCode);
     if (!(claimKey && !Repeat) && !step)
         return; // a held Enter must not run on into the question a last claim asks
-    if (claimKey && computerToMove())
+    if (claimKey && opponent.toMove())
         return;
     if (!Cursor().Visible()) {
         // The first key only shows where the cursor is.

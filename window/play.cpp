@@ -9,7 +9,7 @@
 void Form1::Form_MouseDown(std::int16_t, std::int16_t, float X, float Y)
 {
     // Any button with any modifiers makes the same move.
-    if (!boardReady() || computerToMove())
+    if (!boardReady() || opponent.toMove())
         return; // nothing to claim yet, or the computer's move: a press is not kept for later
     // The mouse's player does not see the keyboard's cursor; it stays where it was.
     Cursor().Visible(false);
@@ -23,13 +23,13 @@ void Form1::claim(int cell)
     const int mover = turn;
     if (!rules::claimcell(Ball, *this, cell))
         return;
-    moves.push_back({cell, mover, !computerSeats[mover]});
+    moves.push_back({cell, mover, !opponent.seated(mover)});
     if (marksShown)
         Ball(cell).Caption(std::string(rules::players[mover].initial));
     Announce(rules::claimText(mover, cell));
     Turn().BackColor(rules::playerColor(turn));
     Turn().Caption(std::string(rules::players[turn].turnText));
-    followTurn();
+    opponent.followTurn();
     combos();
     // Nothing more: a finished game may have reloaded this window inside combos.
 }

@@ -7,7 +7,7 @@
 void Form1::Form_Load()
 {
     turn = 0;
-    Pace().OnTimer([this] { Pace_Timer(); });
+    opponent.load();
     loadMenus();
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
@@ -34,7 +34,7 @@ void Form1::Players_Click(int Index)
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
     moves.clear();
-    followTurn(); // a computer playing Blue moves first
+    opponent.newGame(); // a computer playing Blue moves first
 }
 
 void Form1::loadballs()

@@ -4,6 +4,8 @@
 // Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES   (exits 77, skipped, without Chromium)
 // ORACLE_LINES is the tests' program that prints the 76 lines of four.
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
   serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
@@ -320,11 +322,37 @@ async function boardUntil(p, test) {
 const lines = JSON.parse(execFileSync(process.argv[3], { encoding: 'utf8' }));
 check(lines.length === 76, `the oracle lists ${lines.length} lines`);
 
+// The page's Web Workers as the page made them, each message from one held back while the test
+// holds them, with a count of the workers made and the jobs posted to them.
+const watchWorkers = (page) => page.evaluateOnNewDocument(() => {
+  const watched = (self.korvelleWatched = { workers: [], jobs: 0, holding: false, held: [] });
+  self.Worker = class extends Worker {
+    constructor(script, options) {
+      super(script, options);
+      watched.workers.push(String(script));
+    }
+    postMessage(message) {
+      watched.jobs++;
+      super.postMessage(message);
+    }
+    set onmessage(handler) {
+      super.onmessage = (event) => (watched.holding ? watched.held.push(() => handler(event)) : handler(event));
+    }
+  };
+});
+const holdWorkers = (page, holding) => page.evaluate((hold) => {
+  const watched = self.korvelleWatched;
+  watched.holding = hold;
+  if (!hold) watched.held.splice(0).forEach((deliver) => deliver());
+}, holding);
+
 // One person against the computer at Hard, chosen on the bar, Hard from the keyboard and Red's
 // seat by the mouse: a whole game by clicks, with an Undo and a Hint on the way; the computer's
-// cells are read from the screen, as its seed makes them differ from run to run.
+// cells are read from the screen, as its seed makes them differ from run to run. Its moves come
+// from the page's Web Worker: held back there, no move comes, and the page goes on answering.
 async function againstComputer(browser, url) {
   const page = await browser.newPage();
+  await watchWorkers(page);
   const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
   const control = (caption) => page.evaluateHandle((text) => [...document.querySelectorAll('.korvelle-bar:not([hidden]) label')]
     .find((label) => label.textContent.trim() === text).querySelector('input'), caption);
@@ -353,7 +381,21 @@ async function againstComputer(browser, url) {
   };
   for (let round = 0; board.filter((owner) => owner < 0).length > 2; round++) {
     let cell = board.indexOf(-1);
-    if (round === 5) {
+    if (round === 1) {
+      await holdWorkers(page, true);
+      await p.click(cellMiddle(cell));
+      const asked = await page.waitForFunction(() => self.korvelleWatched.held.length > 0, { timeout: 10000 })
+        .then(() => true, () => false);
+      const spoken = () => page.evaluate(() => document.querySelector('.korvelle-spoken').textContent.trim());
+      const claimedSaid = await spoken();
+      await page.keyboard.press('PageDown'); // the cursor, on the computer's turn: only shown and said
+      const answered = await page.waitForFunction((said) => document.querySelector('.korvelle-spoken').textContent.trim() !== said,
+        { timeout: 5000 }, claimedSaid).then(() => true, () => false);
+      const waiting = await boardShown(p);
+      check(asked && answered && changes(waiting).length === 1 && same(waiting.turn, red),
+            `Red's move, held back in the Web Worker, does not come; the page says "${await spoken()}" meanwhile`);
+      await holdWorkers(page, false);
+    } else if (round === 5) {
       const before = await boardShown(p);
       await page.keyboard.press('h');
       const shown = await boardUntil(p, (s) => s.rings.length > 0);
@@ -393,6 +435,9 @@ async function againstComputer(browser, url) {
         `the question reads ${JSON.stringify(text)} for the lines on the board, Blue ${score[0]} and Red ${score[1]}`);
   await page.keyboard.press('Enter'); // Yes
   check(await expectButtons(p), 'against the computer: Yes starts again');
+  const watched = await page.evaluate(() => self.korvelleWatched);
+  check(watched.workers.length === 1 && watched.workers[0] === 'korvelle_worker.js' && watched.jobs >= 31,
+        `one Web Worker, ${watched.workers}, did the game's ${watched.jobs} jobs`);
   await page.close();
 }
 
@@ -460,6 +505,34 @@ async function firstFrame(browser, url) {
   await failing.close();
 }
 
+// The page's worker program cannot load its WebAssembly, missing from a copy of the site on a
+// server of its own (where no service worker has kept it): the game between people goes on, and
+// the computer's first move ends the game with the line that says why.
+async function workerFails(browser) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'korvelle-site-'));
+  let server;
+  try {
+    for (const name of fs.readdirSync(folder))
+      if (name !== 'korvelle_worker.wasm') fs.copyFileSync(path.join(folder, name), path.join(copy, name));
+    server = await serve(copy);
+    const page = await browser.newPage();
+    const p = await open(page, server.url, { ...roomy, deviceScaleFactor: 1 });
+    await p.click([90, 216]); // "2 Players?"
+    await p.click(cellMiddle(0));
+    check(await p.shows(ballPixel(0), blue), 'without the worker\'s WebAssembly, people play on');
+    const box = await (await page.evaluateHandle(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) label')]
+      .find((label) => label.textContent.trim() === 'Red').querySelector('input'))).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2); // the computer plays Red, to move
+    const line = await page.waitForSelector('.korvelle-ended', { timeout: 10000 }).catch(() => null);
+    const text = line ? await line.evaluate((e) => e.textContent) : '';
+    check(/^korvelle: cannot start its worker: /.test(text), `the computer's move ends the game with one line: "${text}"`);
+    await page.close();
+  } finally {
+    if (server) server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 // The page as an app: installable, kept by its service worker, playing with its server gone.
 async function offline(browser) {
   const server = await serve(folder); // a server of its own, to stop
@@ -497,9 +570,11 @@ async function offline(browser) {
   const p = new Player(page, 1);
   const started = await page.waitForSelector(programArea, { timeout: 15000 }).then(() => true, () => false);
   if (check(started, 'with the server stopped, a reload starts the game')) {
+    await page.click('.korvelle-bar:not([hidden]) input[type=checkbox]'); // the first: the computer plays Blue
     await p.click([90, 216]);
-    await p.click(cellMiddle(21));
-    check(await p.shows(ballPixel(21), blue), 'and it plays');
+    const opened = await boardUntil(p, (shown) => shown.cells.some((owner) => owner === 0));
+    check(opened.cells.filter((owner) => owner === 0).length === 1 && same(opened.turn, red),
+          'and it plays: the computer, ticked for Blue, makes the first move');
   }
   await page.close();
 }
@@ -521,6 +596,7 @@ try {
   await phoneGame(browser, server.url);
   await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
+  await workerFails(browser);
   await offline(browser);
 } catch (error) {
   check(false, `the run: ${error.stack || error}`);

@@ -127,6 +127,35 @@ public:
     long long due = 0;
 };
 
+class Worker;
+std::vector<Worker*> workers; // every live one
+bool holding = false;
+struct HeldJob {
+    Worker* worker;
+    std::string job;
+};
+std::vector<HeldJob> held;
+
+class Worker final : public platform::Worker {
+public:
+    Worker(Work does, platform::WorkDone done) : does(does), done(std::move(done)) { workers.push_back(this); }
+    ~Worker() override
+    {
+        std::erase(workers, this);
+        std::erase_if(held, [this](const HeldJob& job) { return job.worker == this; });
+    }
+    void run(const std::string& job) override
+    {
+        if (holding)
+            held.push_back({this, job});
+        else
+            done(does(job)); // the core hands the result on at the event loop's next turn
+    }
+
+    Work does;
+    platform::WorkDone done;
+};
+
 // A form's window may go before its text controls, which the core drops later: they are no
 // longer its.
 Window::~Window()
@@ -235,6 +264,26 @@ void advance(int milliseconds)
 
 long long clockNow() { return clock; }
 
+void holdJobs(bool hold) { holding = hold; }
+
+std::vector<std::string> heldJobs()
+{
+    std::vector<std::string> jobs;
+    for (const HeldJob& job : held)
+        jobs.push_back(job.job);
+    return jobs;
+}
+
+void finishHeldJobs(std::optional<std::string> instead)
+{
+    for (const HeldJob& job : std::exchange(held, {})) {
+        if (std::find(workers.begin(), workers.end(), job.worker) == workers.end())
+            continue; // gone with a form an earlier result unloaded
+        const platform::WorkDone done = job.worker->done; // the result may unload its form
+        done(instead ? *instead : job.worker->does(job.job));
+    }
+}
+
 void answerWith(std::function<bool(const std::string&, const std::string&)> next) { answerer = std::move(next); }
 
 int quitStatus() { return status; }
@@ -256,6 +305,8 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
 }
 
 std::unique_ptr<Timer> makeTimer(std::function<void()> tick) { return std::make_unique<headless::Timer>(std::move(tick)); }
+
+std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return std::make_unique<headless::Worker>(does, std::move(done)); }
 
 void post() { headless::posted = true; }
 

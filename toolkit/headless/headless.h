@@ -97,6 +97,15 @@ void runPosted();
 void advance(int milliseconds);
 long long clockNow();
 
+// Workers' jobs are done as they are given, their results handed on at the event loop's next
+// turn; from holdJobs(true) on, each job waits, in order, until the test finishes it, and the
+// test may change what the job was about meanwhile. Held jobs stay held when holding stops.
+void holdJobs(bool hold);
+std::vector<std::string> heldJobs();
+// Does every held job now and hands its result, or the text given instead, to its worker, as
+// the event loop would; a job whose form has unloaded meanwhile is dropped.
+void finishHeldJobs(std::optional<std::string> instead = std::nullopt);
+
 // Who answers questions (empty: No); quit's status, or -1 while the program runs.
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
 int quitStatus();

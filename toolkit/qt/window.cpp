@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tk {
 
@@ -213,6 +214,9 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
 void post() { QTimer::singleShot(0, qApp, &runPosted); }
+
+// A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.
+std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return workHere(does, std::move(done)); }
 
 void quit(int status)
 {

@@ -1,8 +1,9 @@
 // The page's side of the web platform: the game area (a canvas, with labels and buttons as
-// DOM elements over it) scaled to fit the screen, the question dialog, the ended page, and the
-// service worker that keeps the page for offline play. Windows and controls are numbered by
-// the C++ side, which calls in here and is called back through its exports. No destructuring
-// declarations here: Debian's Emscripten 3.1 optimizer drops them from the built script.
+// DOM elements over it) scaled to fit the screen, the question dialog, the ended page, the Web
+// Worker that does the program's jobs, and the service worker that keeps the page for offline
+// play. Windows, controls and workers are numbered by the C++ side, which calls in here and is
+// called back through its exports. No destructuring declarations here: Debian's Emscripten 3.1
+// optimizer drops them from the built script.
 Module.korvelle = (() => {
   const windows = new Map();
   const controls = new Map();
@@ -109,15 +110,58 @@ Module.korvelle = (() => {
       Module._korvelle_repaint(id);
     });
   });
-  // The worker fetches every file of the site again to keep them: only once the game is on screen.
+  const whenIdle = (task) => ('requestIdleCallback' in window ? requestIdleCallback(task, { timeout: 2000 }) : setTimeout(task, 0));
+  // The service worker fetches every file of the site again to keep them: only once the game is
+  // on screen.
   let offline = false; // asked for
   function keepForOffline() {
     if (offline || !('serviceWorker' in navigator) || !window.isSecureContext) return;
     offline = true;
     const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-    const whenIdle = () => ('requestIdleCallback' in window ? requestIdleCallback(register, { timeout: 2000 }) : setTimeout(register, 0));
-    if (document.readyState === 'complete') whenIdle();
-    else window.addEventListener('load', whenIdle, { once: true });
+    if (document.readyState === 'complete') whenIdle(register);
+    else window.addEventListener('load', () => whenIdle(register), { once: true });
+  }
+
+  // The Worker controls' jobs go to one Web Worker, the program the page names in data-worker,
+  // which does them in the order given, off this thread. It starts once the game is on screen,
+  // or at the first job. A result waits while a question is open: the program cannot be entered.
+  // A worker that cannot start ends the program, but only once it has a job: a game between
+  // people goes on without it.
+  const workers = new Set(); // the Worker controls' numbers
+  const results = []; // back from the Web Worker, not yet handed to the program
+  let jobWorker = null;
+  let warming = false; // its start is asked for, once the browser is idle
+  let out = 0; // jobs posted whose results have not come back
+  let failure = ''; // why the Web Worker cannot do jobs, once it is known
+  function startJobs() {
+    if (jobWorker) return jobWorker;
+    const script = root().dataset.worker;
+    jobWorker = script ? new Worker(script) : { postMessage() {}, terminate() {} };
+    jobWorker.onmessage = (event) => {
+      if ('failed' in event.data) return broke(event.data.failed);
+      --out;
+      results.push(event.data);
+      handResults();
+    };
+    jobWorker.onerror = (event) => {
+      event.preventDefault();
+      broke(event.message || `${script} did not load`); // a message: it failed once started
+    };
+    if (!script) broke('the page names no worker program');
+    return jobWorker;
+  }
+  function broke(why) {
+    failure = failure || why;
+    if (!out || results.some((result) => 'failed' in result)) return;
+    results.push({ failed: failure });
+    setTimeout(handResults, 0); // never inside the call into the program that gave the job
+  }
+  function handResults() {
+    while (!asking && results.length) {
+      const result = results.shift();
+      if ('failed' in result) call('korvelle_worker_failed', ['string'], [result.failed]);
+      else if (workers.has(result.id)) call('korvelle_done', ['number', 'string'], [result.id, result.result]);
+    }
   }
 
   return {
@@ -240,6 +284,10 @@ Module.korvelle = (() => {
       win.context.restore();
       if (win.first && !win.area.hidden) takeOver(win, id);
       keepForOffline();
+      if (workers.size && !warming) {
+        warming = true;
+        whenIdle(startJobs);
+      }
     },
     ratio(id) { return windows.get(id).ratio; },
     // The canvas draws in device pixels what the C++ side has placed there.
@@ -371,6 +419,13 @@ Module.korvelle = (() => {
       clearInterval(timers.get(id));
       timers.delete(id);
     },
+    makeWorker(id) { workers.add(id); },
+    dropWorker(id) { workers.delete(id); },
+    runJob(id, job) {
+      ++out;
+      startJobs().postMessage({ id, job });
+      if (failure) broke(failure);
+    },
     // Yes and No, or OK alone (then the answer is true however the box is closed).
     ask(prompt, title, yesNo = true) {
       ++asking;
@@ -396,6 +451,7 @@ Module.korvelle = (() => {
           dialog.remove();
           --asking;
           resolve(value || !yesNo);
+          if (results.length) setTimeout(handResults, 0); // once the call that asked has come back
         };
         // Enter answers Yes wherever the focus is, unless it is on No; Escape answers No.
         // A key held since before the question (the Enter that made the last move) answers nothing.
@@ -423,6 +479,9 @@ Module.korvelle = (() => {
       menus.clear();
       timers.forEach(clearInterval);
       timers.clear();
+      if (jobWorker) jobWorker.terminate();
+      workers.clear();
+      results.length = 0;
     },
   };
 })();

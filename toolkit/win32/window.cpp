@@ -357,6 +357,9 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
+// A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.
+std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return workHere(does, std::move(done)); }
+
 bool prefersMoreContrast()
 {
     HIGHCONTRASTW contrast{};
