@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/menu.h"
+#include "toolkit/session.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 
@@ -240,6 +241,13 @@ private slots:
 
     // The window grows by its menu bar; the client area keeps its size, its pixels and the
     // places of its presses. The bar's items and their shortcuts reach their clicks.
+    // The desktop keeps nothing for a session: closing the window ends its game.
+    void theDesktopKeepsNothing()
+    {
+        tk::Keep("game", "2 - easy: B111");
+        QCOMPARE(tk::Kept("game"), std::string());
+    }
+
     void aMenuBarSitsAboveTheClientArea()
     {
         SampleForm plain;
