@@ -63,7 +63,7 @@ struct Bounds {
 struct WindowSpec {
     std::string title;
     int width = 0, height = 0;
-    Color back = RGB(255, 255, 255);
+    Color back = WindowBackground;
     Keys keys;
     bool menuBar = false; // above the client area, which keeps its size
 };

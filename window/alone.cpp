@@ -1,5 +1,6 @@
 // Playing alone: the menus' commands, taking moves back, a hint shown and a new game; the
 // computer's own side is window/opponent.cpp.
+#include "rules/palette.h"
 #include "rules/scoring.h"
 #include "rules/spoken.h"
 #include "toolkit/dialogs.h"
@@ -32,7 +33,7 @@ void Form1::undo()
         rules::freecell(Ball, *this, move->cell, move->slot);
     moves.erase(std::prev(back.base()), moves.end());
     if (moves.empty()) {
-        Turn().BackColor(designFill); // as the board first appeared
+        Turn().BackColor(palette::unplayed); // as the board first appeared
         Turn().Caption(std::string(rules::players[0].turnText));
     } else {
         Turn().BackColor(rules::playerColor(turn));

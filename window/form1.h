@@ -83,5 +83,3 @@ public:
 };
 
 inline constexpr const char* gameTitle = "Korvelle";
-// The labels' fill until a move colours them: one step off Blue, no player's colour.
-inline constexpr tk::Color designFill = tk::RGB(128, 255, 255);
