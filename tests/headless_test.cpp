@@ -124,7 +124,7 @@ private slots:
             tk::End();
             seen.quitStatus = tk::headless::quitStatus();
             tk::headless::click(form.Players(4));
-            seen.numplayers = form.numplayers;
+            seen.numplayers = form.values().numplayers;
             seen.boardReady = form.boardReady();
             _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
         }

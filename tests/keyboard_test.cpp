@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(ringedCell(*form), 0);
         QCOMPARE(lastSaid(), QString("Level 1, row 1, column 1: free"));
         QVERIFY(!form->Ball(0).Visible());
-        QCOMPARE(form->turn, 0);
+        QCOMPARE(form->values().turn, 0);
     }
 
     // Enter and Space claim as a press does; a taken cell, a repeat, a chord or a hidden cursor
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(lastSaid(), QString("Blue takes level 1, row 1, column 1."));
         QCOMPARE(form->Turn().Caption(), std::string("Red's Turn"));
         key(*form, tk::vbKeySpace); // taken
-        QCOMPARE(form->turn, 1);
+        QCOMPARE(form->values().turn, 1);
         key(*form, tk::vbKeyRight);
         QCOMPARE(lastSaid(), QString("Level 1, row 1, column 2: free"));
         key(*form, tk::vbKeySpace, 0, true); // a repeat

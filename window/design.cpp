@@ -29,6 +29,8 @@ Form1::Form1()
       GameMenu(*this, "GameMenu", {.Caption = "&Game"}),
       NewGameItem(*this, "NewGameItem", {.Caption = "&New Game", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}),
       UndoItem(*this, "UndoItem", {.Caption = "&Undo", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Z'}}),
+      RedoItem(*this, "RedoItem",
+               {.Caption = "&Redo", .Level = 1, .Shortcut = {tk::vbCtrlMask | tk::vbShiftMask, 'Z'}, .Role = tk::MenuRole::redo}),
       HintItem(*this, "HintItem", {.Caption = "&Hint", .Level = 1, .Shortcut = {0, 'H'}}),
       QuitItem(*this, "QuitItem",
                {.Caption = "&Quit", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Q'}, .Role = tk::MenuRole::quit}),

@@ -7,7 +7,8 @@
 void Form1::Form_Load()
 {
     turn = 0;
-    opponent.load();
+    record_.players = 0;
+    opponent_.load();
     loadMenus();
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
@@ -33,8 +34,10 @@ void Form1::Players_Click(int Index)
     Cursor().ZOrder(0);
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
-    moves.clear();
-    opponent.newGame(); // a computer playing Blue moves first
+    record_.players = Index;
+    record_.moves.clear();
+    record_.played = 0;
+    opponent_.newGame(); // a computer playing Blue moves first
 }
 
 void Form1::loadballs()

@@ -198,19 +198,19 @@ struct Session {
         expect(form.Loaded(), "the window is gone");
         if (!model.players) {
             expect(!form.boardReady() && form.Ball.Count() == 1, "a board before any choice");
-            expect(form.turn == 0, "turn before a game");
+            expect(form.values().turn == 0, "turn before a game");
             for (int i = 2; i <= 4; ++i)
                 expect(form.Players(i).Visible(), "a player-count button is hidden");
             return;
         }
-        expect(form.numplayers == model.players, "numplayers");
+        expect(form.values().numplayers == model.players, "numplayers");
         expect(form.Cursor().Visible() == model.cursorShown && form.CursorHalo().Visible() == model.cursorShown,
                "the cursor's showing");
         const board::Point ringed = board::ballBox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
         expectThat(form.Cursor().Left() == ringed.x - 3.5f && form.Cursor().Top() == ringed.y - 3.5f,
                    [&] { return "the cursor is not at cell " + std::to_string(model.cursor); });
-        expect(form.turn >= 0 && form.turn < model.players, "turn out of range");
-        expect(form.turn == model.claims % model.players, "turn out of order");
+        expect(form.values().turn >= 0 && form.values().turn < model.players, "turn out of range");
+        expect(form.values().turn == model.claims % model.players, "turn out of order");
         std::array<int, 4> owned{};
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
@@ -230,10 +230,10 @@ struct Session {
         const auto score = recount();
         int sum = 0;
         for (int s = 0; s < 4; ++s) {
-            expectThat(form.score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
+            expectThat(form.values().score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
             expectThat(form.PlayerScore(s).Caption() == std::string(oracle::players[s].name) + ": " + std::to_string(score[s]),
                        [&] { return "caption of " + std::string(oracle::players[s].name); });
-            sum += form.score[s];
+            sum += form.values().score[s];
         }
         expect(sum <= 76, "more than 76 lines");
     }

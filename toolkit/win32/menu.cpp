@@ -121,6 +121,8 @@ private:
                 const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
                                   (shift & vbShiftMask ? FSHIFT : 0);
                 table.push_back({virt, static_cast<WORD>(item->spec_.shortcut.key), static_cast<WORD>(command)});
+                if (item->spec_.role == MenuRole::redo) // Windows' programs redo on Ctrl+Y as well
+                    table.push_back({FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(command)});
             }
         if (!table.empty())
             accelerators[form_] = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
