@@ -6,6 +6,7 @@
 
 void Form1::newGame()
 {
+    forget();
     Unload();
     Show();
 }
@@ -23,6 +24,7 @@ void Form1::undo()
     showTurn();
     Announce(rules::takenBackText(record_.slotOf(to), record_.moves[to].cell));
     opponent_.followTurn();
+    keep();
     combos(); // the scores follow; the board is not full, so no question comes
 }
 
@@ -40,6 +42,7 @@ void Form1::redo()
     }
     showTurn();
     opponent_.followTurn();
+    keep();
     combos(); // a board filled again asks "Play again?"
 }
 
@@ -68,4 +71,7 @@ void Form1::replay(const rules::Record& record)
     showTurn();
     countLines();
     opponent_.followTurn();
+    keep();
+    // A full board's question comes as an event of its own, once the window is on screen.
+    AskAgain().Enabled(rules::claimedCells(Ball) == 64);
 }

@@ -26,6 +26,7 @@ Form1::Form1()
                  {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = tk::WindowBackground, .BorderWidth = 2}),
       Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
       Thinker(*this, "Thinker", {.Does = &move_job::work}),
+      AskAgain(*this, "AskAgain", {.Interval = 1, .Enabled = false}),
       GameMenu(*this, "GameMenu", {.Caption = "&Game"}),
       NewGameItem(*this, "NewGameItem", {.Caption = "&New Game", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}),
       UndoItem(*this, "UndoItem", {.Caption = "&Undo", .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Z'}}),

@@ -1,8 +1,8 @@
 #pragma once
 // The main window. By feature: its design (design.cpp), the setting up of a game (setup.cpp),
 // moves by mouse (play.cpp) and by keyboard (keys.cpp), the game's commands and its replay
-// (commands.cpp), the menus' wiring (menus.cpp) and help (help.cpp); the computer's seats, pace
-// and jobs are window/opponent.h's.
+// (commands.cpp), the menus' wiring (menus.cpp), help (help.cpp) and the game kept for the page's
+// session (kept.cpp); the computer's seats, pace and jobs are window/opponent.h's.
 #include "computer/engine.h"
 #include "rules/game.h"
 #include "rules/record.h"
@@ -35,6 +35,9 @@ public:
     tk::Sole<tk::Timer> Pace;
     // The engine's moves and hints, worked out away from the events (on the page, off its thread).
     tk::Sole<tk::Worker> Thinker;
+    // "Play again?" asked once more, as an event of its own, of a full board taken up from the
+    // page's session.
+    tk::Sole<tk::Timer> AskAgain;
     // The menus: the game's commands, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
     tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
@@ -90,6 +93,12 @@ private:
     void showHint(int cell); // the cursor on the cell, said aloud
     void howToPlay();
     void about();
+
+    // The game kept for the page's session (kept.cpp): written after every change, forgotten
+    // once the game is over or left for a new one, and taken up again as the window loads.
+    void keep();
+    void forget();
+    void takeUpKept();
 
     rules::Record record_; // this game's moves, and the computer's seats and strength
     int cursorCell_ = 0;

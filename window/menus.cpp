@@ -28,10 +28,16 @@ void Form1::loadMenus()
     QuitItem().OnClick([] { tk::End(); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
-        item.OnClick([this, slot, &item] { opponent_.seat(slot, item.Checked()); });
+        item.OnClick([this, slot, &item] {
+            opponent_.seat(slot, item.Checked());
+            keep();
+        });
     }
     for (computer::Strength each : strengths)
-        strengthItem(each)().OnClick([this, each] { opponent_.choose(each); });
+        strengthItem(each)().OnClick([this, each] {
+            opponent_.choose(each);
+            keep();
+        });
     HowToPlayItem().OnClick([this] { howToPlay(); });
     AboutItem().OnClick([this] { about(); });
     showChoices();

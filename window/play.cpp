@@ -29,6 +29,7 @@ void Form1::claim(int cell)
     Announce(rules::claimText(mover, cell));
     showTurn();
     opponent_.followTurn();
+    keep();
     combos();
     // Nothing more: a finished game may have reloaded this window inside combos.
 }
@@ -57,7 +58,9 @@ void Form1::checkend()
 {
     if (rules::claimedCells(Ball) != 64)
         return;
-    if (tk::MsgBox(rules::endPrompt(score), tk::vbYesNo, gameTitle) == tk::vbYes) {
+    const bool again = tk::MsgBox(rules::endPrompt(score), tk::vbYesNo, gameTitle) == tk::vbYes;
+    forget(); // answered: a reload of the page no longer brings this game back
+    if (again) {
         Unload();
         Show();
     } else {

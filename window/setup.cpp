@@ -9,6 +9,10 @@ void Form1::Form_Load()
     turn = 0;
     record_.players = 0;
     opponent_.load();
+    AskAgain().OnTimer([this] {
+        AskAgain().Enabled(false);
+        checkend();
+    });
     loadMenus();
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
@@ -19,6 +23,7 @@ void Form1::Form_Load()
         Players(i).Caption(std::to_string(i) + " Players?");
         Players(i).BackColor(rules::playerColor(i - 1)); // the last player who joins
     }
+    takeUpKept();
 }
 
 void Form1::Players_Click(int Index)
@@ -38,6 +43,7 @@ void Form1::Players_Click(int Index)
     record_.moves.clear();
     record_.played = 0;
     opponent_.newGame(); // a computer playing Blue moves first
+    keep();
 }
 
 void Form1::loadballs()
