@@ -30,7 +30,7 @@ QString lastSaid() { return record().announced.empty() ? QString() : QString::fr
 int ringedCell(const Form1& form)
 {
     for (int cell = 0; cell < 64; ++cell) {
-        const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+        const oracle::Corner ball = oracle::ballCorner(cell);
         if (form.Cursor().Left() == ball.x - 3.5f && form.Cursor().Top() == ball.y - 3.5f &&
             form.CursorHalo().Left() == ball.x - 1.5f && form.CursorHalo().Top() == ball.y - 1.5f)
             return cell;
@@ -238,7 +238,7 @@ private slots:
         tk::headless::clear();
         key(*form, tk::vbKeyRight);
         const auto ring = [](int cell, int size, int border) {
-            const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+            const oracle::Corner ball = oracle::ballCorner(cell);
             // Centred on the ball: half a pixel off the grid, its repaint box the whole pixels round it.
             const int left = int(std::floor(ball.x - (size - 25) / 2.0)) - (1 + border / 2);
             const int top = int(std::floor(ball.y - (size - 25) / 2.0)) - (1 + border / 2);
