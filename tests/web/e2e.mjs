@@ -243,6 +243,7 @@ async function screens(browser, url) {
     check(await p.shows(ballPixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
     const backing = await page.evaluate(() => document.querySelector('.korvelle-form:not([hidden]) canvas').width);
     check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
+    await page.evaluate(() => sessionStorage.clear()); // the next size in this tab starts a game of its own
   }
   // Turned from upright to its side: refitted at once, the game as it was.
   const p = await open(page, url, phone(360, 640));
