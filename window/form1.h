@@ -2,7 +2,7 @@
 // The main window. By feature: its design (design.cpp), the setting up of a game (setup.cpp),
 // moves by mouse (play.cpp) and by keyboard (keys.cpp), the game's commands and its replay
 // (commands.cpp), the menus' wiring (menus.cpp), help (help.cpp) and the game kept for the page's
-// session (kept.cpp); the computer's seats, pace and jobs are window/opponent.h's.
+// session (kept.cpp); the computer's pace and its jobs for the engine are window/opponent.h's.
 #include "computer/engine.h"
 #include "rules/game.h"
 #include "rules/record.h"
