@@ -1,6 +1,6 @@
 #pragma once
 // The four player slots, in the order of play.
-#include "toolkit/color.h"
+#include "rules/palette.h"
 
 #include <array>
 #include <optional>
@@ -19,10 +19,10 @@ struct Player {
 };
 
 inline constexpr std::array<Player, slotCount> players{{
-    {tk::RGB(127, 255, 255), "Blue", "B", "Blue's Turn", "Blue won."},
-    {tk::RGB(255, 127, 127), "Red", "R", "Red's Turn", "Red won."},
-    {tk::RGB(127, 255, 127), "Green", "G", "Green's Turn", "Green won."},
-    {tk::RGB(255, 255, 127), "Yellow", "Y", "Yellow's Turn", "Yellow won."},
+    {palette::blue, "Blue", "B", "Blue's Turn", "Blue won."},
+    {palette::red, "Red", "R", "Red's Turn", "Red won."},
+    {palette::green, "Green", "G", "Green's Turn", "Green won."},
+    {palette::yellow, "Yellow", "Y", "Yellow's Turn", "Yellow won."},
 }};
 
 constexpr tk::Color playerColor(int slot) { return players[slot].color; }

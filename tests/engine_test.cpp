@@ -305,7 +305,20 @@ private slots:
                 QCOMPARE(choice.cell, -1);
         }
         QCOMPARE(computer::hint(position).refusal, refusal);
-        QVERIFY(std::string(computer::refusalText(refusal)).size() > 0);
+    }
+
+    // Each refusal says what is wrong in words of its own: one left out of the texts would read
+    // as an unknown refusal, and two sharing their words could not be told apart.
+    void eachRefusalHasWordsOfItsOwn()
+    {
+        const std::string unknown = computer::refusalText(static_cast<Refusal>(-1));
+        std::set<std::string> texts;
+        for (Refusal refusal : {Refusal::none, Refusal::boardFull, Refusal::playersOutOfRange, Refusal::turnOutOfPlay,
+                                Refusal::cellsOverlap, Refusal::cellsOfAbsentPlayer, Refusal::countsAgainstTurn}) {
+            const std::string text = computer::refusalText(refusal);
+            QVERIFY2(!text.empty() && text != unknown, text.c_str());
+            QVERIFY2(texts.insert(text).second, text.c_str());
+        }
     }
 
     // The board's lines, threats and forks, kept move by move, are those counted afresh from the
