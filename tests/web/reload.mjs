@@ -168,7 +168,8 @@ async function earlyPresses(browser, url) {
   release();
   await page.waitForSelector(programArea);
   const after = await boardUntil(p, (s) => sameBoard(s, before));
-  await new Promise((r) => setTimeout(r, 300)); // time for a dropped press to show, were it kept
+  // What the first frame was given is replayed, or dropped, before this mark.
+  await page.waitForFunction(() => performance.getEntriesByName('korvelle-early-replayed').length > 0, { timeout: 30000 });
   const settled = await boardShown(p);
   check(sameBoard(after, before) && sameBoard(settled, before) && same(settled.turn, blue) &&
         same(await p.colorAt(turnLabel), blue), 'the kept game comes back, and the first frame\'s presses claim nothing');

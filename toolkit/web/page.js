@@ -82,6 +82,7 @@ Module.korvelle = (() => {
           await press(id, done.x, done.y, done);
         }
       }
+      performance.mark('korvelle-early-replayed');
     }, 0);
   }
   // The keyboard starts on the first button, as on the desktop, or on the one the player chose.
