@@ -1,8 +1,9 @@
 # How to play, written once in data/how-to-play.md, for the manual page (roff), the page
 # (html), the AppStream metainfo (appstream: paragraphs and lists, no headings) and the
 # Windows zip (text, wrapped at 78 columns). The Markdown it reads: paragraphs, "## "
-# headings and "- " lists whose items go on with indented lines; nothing inline. The program's
-# own box (box) has a line a paragraph, which the box wraps to its width.
+# headings and "- " lists whose items go on with indented lines; nothing inline. The program
+# (parts) has each block, a message of the catalogues, for its box to join a line a block; the
+# catalogues' template (pot) has the same blocks as messages.
 #
 # Included, it gives how_to_play(FORMAT RESULT). Run as a script, it writes a template with
 # @HOW_TO_PLAY@ in that format:
@@ -40,7 +41,10 @@ function(how_to_play_inline format text result)
   elseif(format STREQUAL "text")
     string(ASCII 2 glue) # a space no line breaks at, until the lines are made
     string(REPLACE " × " "${glue}x${glue}" text "${text}")
-  else()
+  elseif(format STREQUAL "pot")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+  elseif(NOT format STREQUAL "parts")
     string(REPLACE "&" "&amp;" text "${text}")
     string(REPLACE "<" "&lt;" text "${text}")
     string(REPLACE ">" "&gt;" text "${text}")
@@ -88,15 +92,22 @@ function(how_to_play format result)
           string(APPEND out ".IP \\(bu 2\n${text}\n")
         endforeach()
       endif()
-    elseif(format STREQUAL "box")
-      if(previous)
-        string(APPEND out "\n")
-      endif()
+    elseif(format STREQUAL "parts")
+      set(part ${kind})
       if(kind STREQUAL "list")
-        list(TRANSFORM texts PREPEND "- ")
+        set(part listItem)
       endif()
-      list(JOIN texts "\n" lines)
-      string(APPEND out "${lines}\n")
+      foreach(text IN LISTS texts)
+        string(APPEND out "    {HowToPlayKind::${part}, R\"help(${text})help\"},\n")
+      endforeach()
+    elseif(format STREQUAL "pot")
+      foreach(text IN LISTS texts)
+        string(APPEND out "#. How to play: a ${kind}")
+        if(kind STREQUAL "list")
+          string(APPEND out " item")
+        endif()
+        string(APPEND out "\n#: data/how-to-play.md\nmsgid \"${text}\"\nmsgstr \"\"\n\n")
+      endforeach()
     elseif(format STREQUAL "text")
       if(previous)
         string(APPEND out "\n")

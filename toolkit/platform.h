@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tk::platform {
 
@@ -132,6 +133,10 @@ bool ask(const std::string& prompt, const std::string& title, Buttons buttons);
 
 // Whether the player's system asks for more contrast than usual.
 bool prefersMoreContrast();
+
+// The languages the system's own settings ask for, most wanted first, as POSIX or BCP 47 names;
+// none where the POSIX environment says it, which the core reads.
+std::vector<std::string> preferredLanguages();
 
 // Hides every window and makes the event loop return with this status.
 void quit(int status);

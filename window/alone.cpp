@@ -33,10 +33,10 @@ void Form1::undo()
     moves.erase(std::prev(back.base()), moves.end());
     if (moves.empty()) {
         Turn().BackColor(designFill); // as the board first appeared
-        Turn().Caption(std::string(rules::players[0].turnText));
+        Turn().Caption(tk::tr(rules::players[0].turnText));
     } else {
         Turn().BackColor(rules::playerColor(turn));
-        Turn().Caption(std::string(rules::players[turn].turnText));
+        Turn().Caption(tk::tr(rules::players[turn].turnText));
     }
     Announce(rules::takenBackText(taken.slot, taken.cell));
     opponent.followTurn();

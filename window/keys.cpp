@@ -84,5 +84,5 @@ void Form1::showMarks(bool shown)
     marksShown = shown;
     for (int cell = 0; cell < board::cells; ++cell)
         if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-            Ball(cell).Caption(shown ? std::string(rules::players[*owner].initial) : std::string());
+            Ball(cell).Caption(shown ? tk::tr(rules::players[*owner].initial) : std::string());
 }

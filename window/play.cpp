@@ -25,10 +25,10 @@ void Form1::claim(int cell)
         return;
     moves.push_back({cell, mover, !opponent.seated(mover)});
     if (marksShown)
-        Ball(cell).Caption(std::string(rules::players[mover].initial));
+        Ball(cell).Caption(tk::tr(rules::players[mover].initial));
     Announce(rules::claimText(mover, cell));
     Turn().BackColor(rules::playerColor(turn));
-    Turn().Caption(std::string(rules::players[turn].turnText));
+    Turn().Caption(tk::tr(rules::players[turn].turnText));
     opponent.followTurn();
     combos();
     // Nothing more: a finished game may have reloaded this window inside combos.

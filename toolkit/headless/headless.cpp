@@ -320,6 +320,8 @@ void quit(int status) { headless::status = status; }
 
 bool prefersMoreContrast() { return headless::moreContrast; }
 
+std::vector<std::string> preferredLanguages() { return {}; } // the environment's
+
 void showFatal(const std::string&, const std::string&) {} // the line is on the standard error stream
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "toolkit/web/web.h"
+#include "toolkit/words.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -39,11 +41,22 @@ EM_JS(void, drawText, (int id, double left, double top, double width, double hei
 EM_JS(void, focusArea, (int id), { Module.korvelle.focusWindow(id); });
 EM_JS(void, announceInArea, (int id, const char* text), { Module.korvelle.announce(id, UTF8ToString(text)); });
 EM_JS(int, moreContrast, (), { return matchMedia('(prefers-contrast: more)').matches ? 1 : 0; });
+EM_JS(char*, languageList, (), {
+    const chosen = document.documentElement.dataset.korvelleLanguage;
+    return allocateUTF8([chosen || ''].concat(navigator.languages || []).join(','));
+});
+std::string languages()
+{
+    char* names = languageList();
+    std::string out(names);
+    std::free(names);
+    return out;
+}
 EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
     Module.korvelle.line(id, x1, y1, x2, y2, width, color);
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
-EM_JS(void, endPage, (), { Module.korvelle.end(); });
+EM_JS(void, endPage, (const char* line), { Module.korvelle.end(UTF8ToString(line)); });
 
 template <class List> std::string joined(const List& numbers)
 {
@@ -159,10 +172,24 @@ void post() { web::runSoon(); }
 
 bool prefersMoreContrast() { return web::moreContrast() != 0; }
 
+// The language the page chose in its head (its <html lang>), then the browser's own list.
+std::vector<std::string> preferredLanguages()
+{
+    std::vector<std::string> out;
+    const std::string names = web::languages();
+    for (std::size_t from = 0; from < names.size();) {
+        const std::size_t to = std::min(names.find(',', from), names.size());
+        if (to > from)
+            out.push_back(names.substr(from, to - from));
+        from = to + 1;
+    }
+    return out;
+}
+
 void quit(int)
 {
     // A page cannot close itself: the game area gives way to a line that says so.
-    web::endPage();
+    web::endPage(tr("The game has ended. Reload the page to start it again.").c_str());
 }
 
 } // namespace platform
