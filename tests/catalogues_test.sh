@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The catalogues as translators and the build leave them: the template holds every message the
 # sources and data have (./dev pot writes it afresh), and each language of po/LINGUAS translates
-# every one of them, none fuzzy, with msgfmt --check clean (placeholders and all).
+# every one of them, none fuzzy, with msgfmt --check clean (placeholders and all); and the desktop
+# entry and the metainfo, merged by msgfmt, carry each language's name, comment and summary.
 # Usage: tests/catalogues_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -35,5 +36,18 @@ for lang in $(grep -v '^#' po/LINGUAS); do
         failed=1
     fi
 done
+msgfmt --desktop --template=data/io.korvelle.Korvelle.desktop -d po -o "$work/entry.desktop"
+cmake -DFORMAT=appstream -DTEMPLATE=data/io.korvelle.Korvelle.metainfo.xml.in \
+    -DOUTPUT="$work/io.korvelle.Korvelle.metainfo.xml" -P cmake/how-to-play.cmake
+msgfmt --xml --template="$work/io.korvelle.Korvelle.metainfo.xml" -d po -o "$work/metainfo.xml"
+for lang in $(grep -v '^#' po/LINGUAS); do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$work/entry.desktop" || { echo "the desktop entry has no $key[$lang]"; failed=1; }
+    done
+    for element in summary p li caption; do
+        grep -q "<$element xml:lang=\"$lang\">" "$work/metainfo.xml" || { echo "the metainfo has no $element in $lang"; failed=1; }
+    done
+done
+
 [ $failed = 0 ] && echo "every catalogue of po/LINGUAS is complete and checked: $(grep -vc '^#' po/LINGUAS) languages"
 exit $failed
