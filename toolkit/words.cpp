@@ -65,6 +65,8 @@ struct Words {
     std::vector<std::string_view> tags{"en"};
     std::vector<Mo> catalogues{Mo({})}; // English's is empty: its messages are their own text
     std::optional<std::size_t> current;
+    std::vector<std::pair<std::string, std::string>> held; // the platform's, English first, in the current language
+
 
     Words()
     {
@@ -87,9 +89,16 @@ struct Words {
             std::vector<std::string> wanted = platform::preferredLanguages();
             if (wanted.empty())
                 wanted = languagesFromEnvironment();
-            current = matchLanguage(wanted, tags).value_or(0);
+            use(matchLanguage(wanted, tags).value_or(0));
         }
         return catalogues[*current];
+    }
+    void use(std::size_t language)
+    {
+        current = language;
+        held.clear();
+        if (language != 0)
+            held = platform::heldTranslations(tags[language]);
     }
 };
 
@@ -111,10 +120,15 @@ std::string keyOf(const Message& message)
 std::string tr(const Message& message)
 {
     const Mo& catalogue = words().inUse();
-    if (catalogue.count() == 0)
+    if (*words().current == 0)
         return message.id;
-    const std::optional<std::string_view> found = catalogue.find(keyOf(message));
-    return found && !found->empty() ? std::string(*found) : std::string(message.id);
+    const std::string key = keyOf(message);
+    if (const std::optional<std::string_view> found = catalogue.find(key); found && !found->empty())
+        return std::string(*found);
+    for (const auto& [english, text] : words().held) // a few blocks of how to play, on the page
+        if (english == key && !text.empty())
+            return text;
+    return message.id;
 }
 
 std::string withoutAccessKey(std::string_view caption)
@@ -170,7 +184,7 @@ bool UseLanguage(std::string_view tag)
 {
     const std::optional<std::size_t> found = words().indexOf(tag);
     if (found)
-        words().current = found;
+        words().use(*found);
     return found.has_value();
 }
 

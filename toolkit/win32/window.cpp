@@ -382,6 +382,8 @@ std::vector<std::string> preferredLanguages()
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
+
 void quit(int status)
 {
     EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) {
