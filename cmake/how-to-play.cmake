@@ -6,20 +6,29 @@
 # catalogues' template (pot) has the same blocks as messages.
 #
 # Included, it gives how_to_play(FORMAT RESULT). Run as a script, it writes a template with
-# @HOW_TO_PLAY@ in that format:
-#   cmake -DFORMAT=text -DTEMPLATE=in -DOUTPUT=out -P cmake/how-to-play.cmake
+# @HOW_TO_PLAY@ in that format, from the Markdown named by MARKDOWN if given (a translation):
+#   cmake -DFORMAT=text -DTEMPLATE=in -DOUTPUT=out [-DMARKDOWN=file] -P cmake/how-to-play.cmake
 # or checks that a file holds the Markdown word for word:
 #   cmake -DCONTAINS=README.md -P cmake/how-to-play.cmake
 cmake_policy(VERSION 3.25)
 set(HOW_TO_PLAY_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../data/how-to-play.md)
 
-# Words filled into lines of at most 78 columns, each line after the first indented.
+# The characters of a UTF-8 text: its bytes but the continuation bytes (0x80 to 0xbf).
+function(how_to_play_characters text result)
+  string(ASCII 128 first)
+  string(ASCII 191 last)
+  string(REGEX REPLACE "[${first}-${last}]" "" text "${text}")
+  string(LENGTH "${text}" length)
+  set(${result} ${length} PARENT_SCOPE)
+endfunction()
+
+# Words filled into lines of at most 78 characters, each line after the first indented.
 function(how_to_play_wrap text indent result)
   string(REPLACE " " ";" words "${text}")
   set(out "")
   set(line "")
   foreach(word IN LISTS words)
-    string(LENGTH "${line} ${word}" length)
+    how_to_play_characters("${line} ${word}" length)
     if(line STREQUAL "")
       set(line "${word}")
     elseif(length GREATER 78)
@@ -113,7 +122,7 @@ function(how_to_play format result)
         string(APPEND out "\n")
       endif()
       if(kind STREQUAL "heading")
-        string(LENGTH "${texts}" length)
+        how_to_play_characters("${texts}" length)
         string(REPEAT "-" ${length} rule)
         string(APPEND out "${texts}\n${rule}\n")
       elseif(kind STREQUAL "paragraph")
@@ -163,6 +172,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
       message(FATAL_ERROR "${CONTAINS} does not hold data/how-to-play.md word for word")
     endif()
   else()
+    if(MARKDOWN)
+      set(HOW_TO_PLAY_SOURCE ${MARKDOWN})
+    endif()
     how_to_play(${FORMAT} HOW_TO_PLAY)
     configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
   endif()
