@@ -2,9 +2,9 @@
 #include "toolkit/language.h"
 #include "toolkit/platform.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -15,55 +15,53 @@ std::span<const Catalogue> shippedCatalogues(); // made by the build from po/
 
 namespace {
 
-constexpr std::uint32_t moMagic = 0x950412de;
 constexpr char contextEnd = '\4'; // between a message's context and its English, as gettext keys it
 
-// A .mo file: its originals sorted, each with its translation at the same index.
-class Mo {
-public:
-    explicit Mo(std::span<const unsigned char> bytes) : bytes_(bytes)
-    {
-        if (bytes.size() < 20 || word(0) != moMagic)
-            return;
-        count_ = word(8);
-        originals_ = word(12);
-        translations_ = word(16);
+// The NUL-ended texts of a catalogue's bytes, in order.
+std::vector<std::string_view> textsOf(std::span<const unsigned char> bytes)
+{
+    std::vector<std::string_view> texts;
+    const auto* at = reinterpret_cast<const char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    while (at < end) {
+        const auto* ends = std::find(at, end, '\0');
+        texts.emplace_back(at, static_cast<std::size_t>(ends - at));
+        at = ends + 1;
     }
-    std::size_t count() const { return count_; }
-    std::string_view original(std::size_t i) const { return string(originals_ + 8 * i); }
-    std::string_view translation(std::size_t i) const { return string(translations_ + 8 * i); }
+    return texts;
+}
+
+// A catalogue's translated messages, sorted by their keys.
+class Table {
+public:
+    Table() = default;
+    explicit Table(const Catalogue& catalogue)
+    {
+        const std::vector<std::string_view> keys = textsOf(catalogue.keys), texts = textsOf(catalogue.texts);
+        for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+            if (!texts[i].empty())
+                entries_.emplace_back(keys[i], texts[i]);
+        std::sort(entries_.begin(), entries_.end());
+    }
+    std::size_t count() const { return entries_.size(); }
+    std::string_view original(std::size_t i) const { return entries_[i].first; }
+    std::string_view translation(std::size_t i) const { return entries_[i].second; }
     std::optional<std::string_view> find(std::string_view key) const
     {
-        std::size_t low = 0, high = count_;
-        while (low < high) {
-            const std::size_t middle = (low + high) / 2;
-            const std::string_view here = original(middle);
-            if (here == key)
-                return translation(middle);
-            (here < key ? low = middle + 1 : high = middle);
-        }
-        return std::nullopt;
+        const auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                            [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+        if (found == entries_.end() || found->first != key)
+            return std::nullopt;
+        return found->second;
     }
 
 private:
-    std::uint32_t word(std::size_t at) const
-    {
-        std::uint32_t value;
-        std::memcpy(&value, bytes_.data() + at, sizeof value); // msgfmt writes it little-endian, as ours are
-        return value;
-    }
-    std::string_view string(std::size_t entry) const
-    {
-        return {reinterpret_cast<const char*>(bytes_.data()) + word(entry + 4), word(entry)};
-    }
-
-    std::span<const unsigned char> bytes_;
-    std::size_t count_ = 0, originals_ = 0, translations_ = 0;
+    std::vector<std::pair<std::string_view, std::string_view>> entries_;
 };
 
 struct Words {
     std::vector<std::string_view> tags{"en"};
-    std::vector<Mo> catalogues{Mo({})}; // English's is empty: its messages are their own text
+    std::vector<Table> catalogues{Table()}; // English's is empty: its messages are their own text
     std::optional<std::size_t> current;
     std::vector<std::pair<std::string, std::string>> held; // the platform's, English first, in the current language
 
@@ -72,7 +70,7 @@ struct Words {
     {
         for (const Catalogue& each : detail::shippedCatalogues()) {
             tags.push_back(each.tag);
-            catalogues.emplace_back(each.mo);
+            catalogues.emplace_back(each);
         }
     }
     std::optional<std::size_t> indexOf(std::string_view tag) const
@@ -82,7 +80,7 @@ struct Words {
                 return i;
         return std::nullopt;
     }
-    const Mo& inUse()
+    const Table& inUse()
     {
         if (!current)
         {
@@ -119,7 +117,7 @@ std::string keyOf(const Message& message)
 
 std::string tr(const Message& message)
 {
-    const Mo& catalogue = words().inUse();
+    const Table& catalogue = words().inUse();
     if (*words().current == 0)
         return message.id;
     const std::string key = keyOf(message);
@@ -193,7 +191,7 @@ void AddLanguageForTests(const Catalogue& catalogue)
     if (words().indexOf(catalogue.tag))
         return;
     words().tags.push_back(catalogue.tag);
-    words().catalogues.emplace_back(catalogue.mo);
+    words().catalogues.emplace_back(catalogue);
 }
 
 std::size_t TranslationCount(std::string_view tag)
@@ -204,7 +202,7 @@ std::size_t TranslationCount(std::string_view tag)
 
 Translation TranslationAt(std::string_view tag, std::size_t index)
 {
-    const Mo& catalogue = words().catalogues[words().indexOf(tag).value()];
+    const Table& catalogue = words().catalogues[words().indexOf(tag).value()];
     std::string_view key = catalogue.original(index), context;
     if (const std::size_t end = key.find(contextEnd); end != key.npos) {
         context = key.substr(0, end);

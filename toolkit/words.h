@@ -1,7 +1,7 @@
 #pragma once
 // Every word the program shows or says comes from here, in the player's language: the
-// catalogues of po/, compiled into the program at build time (gettext's .mo form), English
-// where a catalogue has no translation. A message is marked where it is written, with tr() to
+// catalogues of po/, compiled into the program at build time, English where a catalogue has no
+// translation. A message is marked where it is written, with tr() to
 // translate it there, or msg() to translate it later (in a table); a context tells apart one
 // English text that needs two translations. The placeholders are numbered (%1$s, %2$d), so a
 // language can put them in its own order.
@@ -30,10 +30,12 @@ std::string withoutAccessKey(std::string_view caption);
 // The text with each %N$s and %N$d replaced by the Nth argument and %% by %.
 std::string format(std::string_view text, std::initializer_list<std::string_view> arguments);
 
-// A language's catalogue: its tag (POSIX, "pt_BR") and its messages in gettext's .mo form.
+// A language's catalogue: its tag (POSIX, "pt_BR"), its messages' keys (a context, byte 4, then
+// the English) and their translations at the same places, each ended by a NUL byte; an empty
+// translation stands for none.
 struct Catalogue {
     std::string_view tag;
-    std::span<const unsigned char> mo;
+    std::span<const unsigned char> keys, texts;
 };
 
 // The languages the program speaks, English first: the source of every message, which needs
