@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     if (menus) {
         auto* bar = new QMenuBar(&window);
         QMenu* game = bar->addMenu("&Game");
-        for (const char* item : {"&New Game", "&Undo", "&Hint", "&Quit"})
+        for (const char* item : {"&New Game", "&Undo", "&Redo", "&Hint", "&Quit"})
             game->addAction(item);
         QMenu* computer = bar->addMenu("&Computer");
         for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "&Easy", "&Medium", "&Hard"})

@@ -1,8 +1,66 @@
-// The yardstick for start-up on Windows: a bare Win32 window the size of the game's, with one
-// captioned push button, as a program written straight against Win32 would make it.
+// The yardsticks for start-up on Windows: a bare Win32 window the size of the game's, with one
+// captioned push button, as a program written straight against Win32 would make it; with the
+// argument "menus", that window under a plain menu bar of the game's three menus and fourteen
+// items, their shortcuts in an accelerator table (Redo's two, as the game's).
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
+
+struct Item {
+    const wchar_t* caption; // with its shortcut's name after a tab
+    BYTE modifiers;
+    WORD key;         // 0: no shortcut
+    WORD ctrlKey = 0; // a second shortcut, with Ctrl: Redo's Ctrl+Y
+};
+
+constexpr Item gameItems[] = {{L"&New Game\tCtrl+N", FCONTROL, 'N'},
+                              {L"&Undo\tCtrl+Z", FCONTROL, 'Z'},
+                              {L"&Redo\tCtrl+Shift+Z", FCONTROL | FSHIFT, 'Z', 'Y'},
+                              {L"&Hint\tH", 0, 'H'},
+                              {L"&Quit\tCtrl+Q", FCONTROL, 'Q'}};
+constexpr const wchar_t* seatItems[] = {L"&Blue", L"&Red", L"&Green", L"&Yellow"};
+constexpr const wchar_t* strengthItems[] = {L"&Easy", L"&Medium", L"&Hard"};
+constexpr Item helpItems[] = {{L"How to &Play\tF1", 0, VK_F1}, {L"&About Korvelle", 0, 0}};
+
+UINT nextCommand = 100;
+
+// Appends the items, and their shortcuts to the table.
+template <std::size_t n>
+HMENU popupOf(const Item (&items)[n], ACCEL*& shortcuts)
+{
+    const HMENU popup = CreatePopupMenu();
+    for (const Item& item : items) {
+        const UINT command = nextCommand++;
+        AppendMenuW(popup, MF_STRING, command, item.caption);
+        if (item.key)
+            *shortcuts++ = {static_cast<BYTE>(FVIRTKEY | item.modifiers), item.key, static_cast<WORD>(command)};
+        if (item.ctrlKey)
+            *shortcuts++ = {FVIRTKEY | FCONTROL, item.ctrlKey, static_cast<WORD>(command)};
+    }
+    return popup;
+}
+
+HMENU menuBar(HACCEL& accelerators)
+{
+    ACCEL table[16];
+    ACCEL* shortcuts = table;
+    const HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupOf(gameItems, shortcuts)), L"&Game");
+    const HMENU computer = CreatePopupMenu();
+    for (const wchar_t* seat : seatItems)
+        AppendMenuW(computer, MF_STRING | MF_UNCHECKED, nextCommand++, seat);
+    const UINT firstStrength = nextCommand;
+    for (const wchar_t* strength : strengthItems)
+        AppendMenuW(computer, MF_STRING, nextCommand++, strength);
+    CheckMenuRadioItem(computer, firstStrength, nextCommand - 1, firstStrength + 1, MF_BYCOMMAND);
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(computer), L"&Computer");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupOf(helpItems, shortcuts)), L"&Help");
+    accelerators = CreateAcceleratorTableW(table, static_cast<int>(shortcuts - table));
+    return bar;
+}
+
 LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
 {
     if (message == WM_DESTROY) {
@@ -11,10 +69,12 @@ LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l)
     }
     return DefWindowProcW(hwnd, message, w, l);
 }
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool menus = argc > 1 && std::strcmp(argv[1], "menus") == 0;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -23,16 +83,20 @@ int main()
     c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     c.lpszClassName = L"Bare";
     RegisterClassExW(&c);
+    HACCEL accelerators = nullptr;
+    const HMENU bar = menus ? menuBar(accelerators) : nullptr;
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT r{0, 0, 384, 408};
-    AdjustWindowRectEx(&r, style, FALSE, 0);
+    AdjustWindowRectEx(&r, style, menus, 0); // the window grows by the bar; the client area keeps its size
     const HWND window = CreateWindowExW(0, L"Bare", L"Bare", style, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                                        r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+                                        r.bottom - r.top, nullptr, bar, instance, nullptr);
     CreateWindowExW(0, L"BUTTON", L"2 Players?", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 50, 200, 81, 33, window,
                     nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (accelerators && TranslateAcceleratorW(window, accelerators, &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

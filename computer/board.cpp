@@ -5,8 +5,10 @@ namespace computer {
 Board::Board(const Position& position) : players_(position.players)
 {
     owner_.fill(nobody);
-    for (int cell = 0; cell < cellCount; ++cell)
+    for (int cell = 0; cell < cellCount; ++cell) {
         freeCells_[cell] = freePlace_[cell] = static_cast<std::int8_t>(cell);
+        liveThrough_[cell] = cellLines.count[cell];
+    }
     for (int slot = 0; slot < players_; ++slot)
         for (Mask rest = position.cells[slot]; rest; rest &= rest - 1)
             claim(std::countr_zero(rest), slot);
@@ -41,15 +43,23 @@ void Board::claim(int cell, int slot)
                 threats_[slot] |= lineMasks[l] & ~occupied_;
             } else {
                 ++lines_[slot];
-                --liveLines_;
+                dies(l);
             }
         } else { // the line is spoilt for its owner
             if (balls == 3)
                 twos(l, owner, -1);
             owner_[l] = mixed;
-            --liveLines_;
+            dies(l);
         }
     }
+}
+
+// A line that no one can complete any more: one line fewer through each of its cells.
+void Board::dies(int line)
+{
+    --liveLines_;
+    for (Mask rest = lineMasks[line]; rest; rest &= rest - 1)
+        --liveThrough_[std::countr_zero(rest)];
 }
 
 // The free cells of a line of two of the slot's balls: one more line of two through each, or one fewer.

@@ -64,6 +64,8 @@ public:
     // Whether no line can be completed any more: the lines stand as they will at the end.
     bool settled() const { return liveLines_ == 0; }
     int lines(int slot) const { return lines_[slot]; }
+    // Lines through the cell that someone could still complete.
+    int liveThrough(int cell) const { return liveThrough_[cell]; }
     // Free cells completing at least one line of the slot.
     Mask threats(int slot) const { return threats_[slot] & ~occupied_; }
     // Free cells on two or more lines holding two of the slot's balls and no other's: taking one
@@ -74,6 +76,7 @@ private:
     static constexpr std::int8_t nobody = -1, mixed = -2;
     void claim(int cell, int slot);
     void twos(int line, int slot, int change);
+    void dies(int line);
 
     std::array<Mask, slotCount> cells_{};
     Mask occupied_ = 0;
@@ -86,6 +89,7 @@ private:
     std::array<Mask, slotCount> forks_{};
     std::array<std::int8_t, cellCount> freeCells_{};
     std::array<std::int8_t, cellCount> freePlace_{}; // each free cell's place in freeCells_
+    std::array<std::int8_t, cellCount> liveThrough_{};
     std::array<std::int8_t, rules::lineCount> owner_{};  // nobody, mixed, or the one slot on it
     std::array<std::int8_t, rules::lineCount> balls_{};
     std::array<std::array<std::int8_t, cellCount>, slotCount> twoLines_{}; // per slot and free cell

@@ -34,7 +34,10 @@ int tacticalMove(const Board& board, Random& random)
         return anyCell(forks, random);
     if (theirForks)
         return anyCell(theirForks, random);
-    return board.freeCell(static_cast<int>(random.below(static_cast<std::uint32_t>(board.freeCount()))));
+    // Of two free cells drawn at random, the one more lines can still be made through.
+    const auto draw = [&] { return board.freeCell(static_cast<int>(random.below(static_cast<std::uint32_t>(board.freeCount())))); };
+    const int one = draw(), other = draw();
+    return board.liveThrough(other) > board.liveThrough(one) ? other : one;
 }
 
 void playOut(Board& board, Random& random)

@@ -1,7 +1,8 @@
 #pragma once
 // How a game goes on from a position when nobody searches: each player in turn completes a line
 // of its own if it can, else blocks one of another's, else makes a fork, else takes another's
-// fork cell, else takes any free cell. And what the full board is worth to each player.
+// fork cell, else takes the better of two free cells drawn at random, the one on more lines that
+// can still be made. And what the full board is worth to each player.
 #include "computer/board.h"
 #include "computer/random.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The four player slots, in the order of play, with every sentence that names one: a message
 // for each player, so that a language whose words agree with the colour can say it right.
-#include "toolkit/color.h"
+#include "rules/palette.h"
 #include "toolkit/words.h"
 
 #include <array>
@@ -25,22 +25,22 @@ struct Player {
 inline constexpr std::array<Player, slotCount> players{{
     // TRANSLATORS: "mark of Blue": the initial shown in Blue's balls, one letter; the four
     // players' must differ. "Blue's Turn" is on a label 201 pixels wide in a large font.
-    {tk::RGB(127, 255, 255), tk::msg("mark of Blue", "B"), tk::msg("Blue's Turn"), tk::msg("Blue won."),
+    {palette::blue, tk::msg("mark of Blue", "B"), tk::msg("Blue's Turn"), tk::msg("Blue won."),
      // TRANSLATORS: a score label; %1$d is the number of lines completed
      tk::msg("Blue: %1$d"),
      // TRANSLATORS: said by a screen reader: a cell (its level, row and column, from 1) and its owner
      tk::msg("Level %1$d, row %2$d, column %3$d: Blue"),
      tk::msg("Blue takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Blue's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {tk::RGB(255, 127, 127), tk::msg("mark of Red", "R"), tk::msg("Red's Turn"), tk::msg("Red won."),
+    {palette::red, tk::msg("mark of Red", "R"), tk::msg("Red's Turn"), tk::msg("Red won."),
      tk::msg("Red: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Red"),
      tk::msg("Red takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Red's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {tk::RGB(127, 255, 127), tk::msg("mark of Green", "G"), tk::msg("Green's Turn"), tk::msg("Green won."),
+    {palette::green, tk::msg("mark of Green", "G"), tk::msg("Green's Turn"), tk::msg("Green won."),
      tk::msg("Green: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Green"),
      tk::msg("Green takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Green's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {tk::RGB(255, 255, 127), tk::msg("mark of Yellow", "Y"), tk::msg("Yellow's Turn"), tk::msg("Yellow won."),
+    {palette::yellow, tk::msg("mark of Yellow", "Y"), tk::msg("Yellow's Turn"), tk::msg("Yellow won."),
      tk::msg("Yellow: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Yellow"),
      tk::msg("Yellow takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Yellow's move at level %1$d, row %2$d, column %3$d is taken back.")},

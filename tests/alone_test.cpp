@@ -1,6 +1,6 @@
 // Playing alone on the headless platform, whose clock moves only when the test moves it, through
-// the menus: the computer's seats, strength and pace, Undo, Hint and New Game; the engine's jobs
-// held back to change the game under them; each game's own seed.
+// the menus: the computer's seats, strength and pace, Undo, Redo, Hint and New Game; the
+// engine's jobs held back to change the game under them; each game's own seed.
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
 #include "toolkit/dialogs.h"
@@ -71,8 +71,8 @@ computer::Effort quickEffort(computer::Strength strength)
 std::unique_ptr<Form1> startedAlone(int players, std::initializer_list<int> computerSeats)
 {
     auto form = std::make_unique<Form1>();
-    form->opponent.seed = 20261216;
-    form->opponent.effortOf = quickEffort;
+    form->opponent().seed = 20261216;
+    form->opponent().effortOf = quickEffort;
     form->Show();
     for (int slot : computerSeats)
         tk::headless::click(form->seatItem(slot)());
@@ -123,7 +123,7 @@ private slots:
         Questions questions;
         const auto form = startedAlone(2, {1});
         tk::headless::click(form->strengthItem(computer::Strength(strength))());
-        QCOMPARE(int(form->opponent.strength()), strength);
+        QCOMPARE(int(form->opponent().strength()), strength);
         for (int move = 0; move < 64; move += 2) {
             const int cell = firstFree(*form);
             pressCell(*form, cell);
@@ -136,7 +136,7 @@ private slots:
             if (move == 62)
                 break; // the reply was the last move, and the window is a new game's
             QCOMPARE(claimed(*form), move + 2);
-            QCOMPARE(form->turn, 0);
+            QCOMPARE(form->values().turn, 0);
         }
         QCOMPARE(questions.asked, 1);
         QVERIFY(!form->boardReady()); // Yes: the player count is asked again
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(claimed(*form), 2);
         tk::headless::click(form->UndoItem());
         QCOMPARE(claimed(*form), 0);
-        QCOMPARE(form->turn, 0);
+        QCOMPARE(form->values().turn, 0);
         QCOMPARE(form->Turn().Caption(), std::string("Blue's Turn"));
         QCOMPARE(form->Turn().BackColor(), tk::RGB(128, 255, 255)); // as on a new board
         QCOMPARE(lastSaid(), std::string("Blue's move at level 1, row 1, column 2 is taken back."));
@@ -173,6 +173,39 @@ private slots:
         QCOMPARE(claimed(*form), 0); // the pending reply was cancelled
         tk::headless::click(form->UndoItem());
         QCOMPARE(record().announced.size(), size_t(2)); // nothing left to take back
+    }
+    // Redo plays the person's move and the computer's reply again at once, at the same cells,
+    // each said as a claim; a new move forgets what could be redone.
+    void redoReplaysTheMoveAndItsReplyAtOnce()
+    {
+        const auto form = startedAlone(2, {1});
+        pressCell(*form, 1);
+        advance(pace);
+        int reply = 0;
+        while (reply < 63 && ownerOf(*form, reply) != 1)
+            ++reply;
+        QCOMPARE(ownerOf(*form, reply), 1);
+        tk::headless::click(form->UndoItem());
+        QCOMPARE(claimed(*form), 0);
+        tk::headless::clear();
+        tk::headless::click(form->RedoItem());
+        QCOMPARE(ownerOf(*form, 1), 0);
+        QCOMPARE(ownerOf(*form, reply), 1);
+        QCOMPARE(claimed(*form), 2);
+        QCOMPARE(form->Turn().Caption(), std::string("Blue's Turn"));
+        QCOMPARE(record().announced.size(), size_t(2));
+        QCOMPARE(record().announced[0], std::string("Blue takes level 1, row 1, column 2."));
+        QVERIFY(record().announced[1].starts_with("Red takes "));
+        advance(10 * pace);
+        QCOMPARE(claimed(*form), 2); // Blue's turn: nothing more comes
+        tk::headless::click(form->RedoItem());
+        QCOMPARE(claimed(*form), 2); // nothing left to redo
+
+        tk::headless::click(form->UndoItem());
+        pressCell(*form, 40);
+        tk::headless::click(form->RedoItem());
+        QCOMPARE(ownerOf(*form, 1), -1); // the new move forgot the old one
+        QCOMPARE(claimed(*form), 1);
     }
     // Between people the last move goes, and the scores and the turn label follow it.
     void undoBetweenPeople()
@@ -197,7 +230,7 @@ private slots:
         QCOMPARE(claimed(*form), 3);
         tk::headless::click(form->UndoItem());
         QCOMPARE(claimed(*form), 2);
-        QCOMPARE(form->turn, 2);
+        QCOMPARE(form->values().turn, 2);
         QVERIFY(lastSaid().starts_with("Green's move at "));
         advance(pace - 1);
         QCOMPARE(claimed(*form), 2);
@@ -222,7 +255,7 @@ private slots:
         tk::headless::click(form->HintItem());
         tk::headless::runPosted();
         // Blue's line along the first row is one cell short; nothing scores more.
-        QCOMPARE(form->cursorCell, 3);
+        QCOMPARE(form->cursorCell(), 3);
         QCOMPARE(lastSaid(), std::string("Hint: level 1, row 1, column 4."));
         QCOMPARE(claimed(*form), 6);
         tk::headless::keyDown(*form, tk::vbKeyReturn);
@@ -252,7 +285,7 @@ private slots:
         const auto form = startedAlone(2, {0});
         advance(pace);
         QCOMPARE(claimed(*form), 1);
-        QCOMPARE(form->turn, 1);
+        QCOMPARE(form->values().turn, 1);
         tk::headless::click(form->NewGameItem());
         tk::headless::runPosted();
         QVERIFY(!form->boardReady());
@@ -265,7 +298,7 @@ private slots:
         QCOMPARE(claimed(*form), 0);
         advance(1);
         QCOMPARE(claimed(*form), 1);
-        QCOMPARE(form->turn, 1);
+        QCOMPARE(form->values().turn, 1);
     }
 
     // A seat ticked on its own turn moves one pause after the tick; unticked before its move
@@ -300,7 +333,7 @@ private slots:
         for (int move = 1; move < 64; ++move) {
             advance(pace);
             QCOMPARE(claimed(*form), move);
-            QCOMPARE(form->turn, move % 4);
+            QCOMPARE(form->values().turn, move % 4);
         }
         QCOMPARE(questions.asked, 0);
         advance(pace);
@@ -308,9 +341,9 @@ private slots:
         QVERIFY(!form->boardReady());
         for (int slot = 0; slot < 4; ++slot)
             QVERIFY(form->seatItem(slot)().Checked()); // the choices outlive the game
-        const std::uint64_t firstSeed = form->opponent.gameSeed();
+        const std::uint64_t firstSeed = form->opponent().gameSeed();
         tk::headless::click(form->Players(4));
-        QVERIFY(form->opponent.gameSeed() != firstSeed); // Yes started a game of its own
+        QVERIFY(form->opponent().gameSeed() != firstSeed); // Yes started a game of its own
         advance(pace);
         QCOMPARE(claimed(*form), 1);
     }
@@ -331,7 +364,7 @@ private slots:
         QCOMPARE(claimed(*form), 1);
         finishHeldJobs();
         QCOMPARE(claimed(*form), 2);
-        QCOMPARE(form->turn, 0);
+        QCOMPARE(form->values().turn, 0);
         QVERIFY(lastSaid().starts_with("Red takes "));
     }
 

@@ -591,6 +591,19 @@ private slots:
             held = now;
             if (round == 1 && !tookBack) {
                 // Ctrl+Z takes back Blue's last move and the reply: both balls go.
+                const std::array<int, 64> played = held;
+                key("ctrl+z");
+                QVERIFY2(QTest::qWaitFor([&] {
+                    now = holders(screen());
+                    return now == before && blueToMove();
+                }, 5000), qPrintable(changes()));
+                // Redo plays both again at once, at the same cells (Ctrl+Y on Windows, Ctrl+Shift+Z
+                // here); taken back again, the game goes on from there.
+                key(underWine ? "ctrl+y" : "ctrl+shift+z");
+                QVERIFY2(QTest::qWaitFor([&] {
+                    now = holders(screen());
+                    return now == played && blueToMove();
+                }, 5000), qPrintable("Redo:" + changes()));
                 key("ctrl+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());

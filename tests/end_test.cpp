@@ -75,7 +75,7 @@ private slots:
             support::pressCell(form, cell);
         QCOMPARE(answers.asked, 1);
         QCOMPARE(answers.ended, 0);
-        QCOMPARE(form.turn, 0);
+        QCOMPARE(form.values().turn, 0);
         QVERIFY(form.Loaded());
         QVERIFY(tk::qtWidget(form) != oldWindow);
         QVERIFY(oldWindow && !oldWindow->isVisible()); // hidden now, deleted from the event loop

@@ -205,6 +205,15 @@ private:
     std::vector<std::int8_t> memo_;
 };
 
+// How many players have balls on the line.
+int countOwners(const Position& position, Mask line)
+{
+    int owners = 0;
+    for (int slot = 0; slot < position.players; ++slot)
+        owners += (position.cells[slot] & line) != 0;
+    return owners;
+}
+
 // A strength's effort with few playouts: the same engine, quick enough for many positions.
 computer::Effort quick(Strength strength)
 {
@@ -296,7 +305,20 @@ private slots:
                 QCOMPARE(choice.cell, -1);
         }
         QCOMPARE(computer::hint(position).refusal, refusal);
-        QVERIFY(std::string(computer::refusalText(refusal)).size() > 0);
+    }
+
+    // Each refusal says what is wrong in words of its own: one left out of the texts would read
+    // as an unknown refusal, and two sharing their words could not be told apart.
+    void eachRefusalHasWordsOfItsOwn()
+    {
+        const std::string unknown = computer::refusalText(static_cast<Refusal>(-1));
+        std::set<std::string> texts;
+        for (Refusal refusal : {Refusal::none, Refusal::boardFull, Refusal::playersOutOfRange, Refusal::turnOutOfPlay,
+                                Refusal::cellsOverlap, Refusal::cellsOfAbsentPlayer, Refusal::countsAgainstTurn}) {
+            const std::string text = computer::refusalText(refusal);
+            QVERIFY2(!text.empty() && text != unknown, text.c_str());
+            QVERIFY2(texts.insert(text).second, text.c_str());
+        }
     }
 
     // The board's lines, threats and forks, kept move by move, are those counted afresh from the
@@ -320,6 +342,13 @@ private slots:
                     open += expected.open;
                 }
                 QCOMPARE(board.settled(), open == 0);
+                for (int cell = 0; cell < 64; ++cell) {
+                    int live = 0;
+                    for (Mask line : oracleLines().through[cell])
+                        live += std::popcount(line & ~occupiedOf(position)) > 0 && countOwners(position, line) < 2;
+                    if (!(occupiedOf(position) & bit(cell)))
+                        QCOMPARE(board.liveThrough(cell), live);
+                }
                 QCOMPARE(board.occupied(), occupiedOf(position));
                 Mask listed = 0;
                 for (int place = 0; place < board.freeCount(); ++place)

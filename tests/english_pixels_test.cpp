@@ -50,6 +50,16 @@ void check(const QString& name, const QImage& picture)
                 QFAIL(qPrintable(QStringLiteral("%1 differs first at %2, %3").arg(name).arg(x).arg(y)));
 }
 
+// Chooses the menu bar's item as a player would, by its caption.
+void trigger(QWidget* window, const tk::Menu& item)
+{
+    for (QAction* menu : window->findChild<QMenuBar*>()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QString::fromStdString(item.Caption()))
+                return action->trigger();
+    QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
+}
+
 } // namespace
 
 class EnglishPixelsTest : public QObject {
@@ -67,7 +77,7 @@ private slots:
         form->Players_Click(4);
         for (int cell : {0, 5, 21, 42, 63, 17, 30})
             support::pressCell(*form, cell);
-        form->showMarks(true);
+        QTest::keyClick(window, Qt::Key_M); // the marks shown
         QTest::keyClick(window, Qt::Key_Right);
         check("game", widgetPicture(window));
         auto* bar = window->findChild<QMenuBar*>();
@@ -91,8 +101,9 @@ private slots:
             support::setBoard(*form, "BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB  BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB");
             form->combos();
         }));
-        check("how-to-play", boxPicture([&] { form->howToPlay(); }));
-        check("about", boxPicture([&] { form->about(); }));
+        QWidget* window = tk::qtWidget(*form);
+        check("how-to-play", boxPicture([&] { trigger(window, form->HowToPlayItem()); }));
+        check("about", boxPicture([&] { trigger(window, form->AboutItem()); }));
     }
 };
 

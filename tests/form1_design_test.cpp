@@ -111,21 +111,22 @@ private slots:
         QFETCH(QList<int>, owned);
         Form1 form;
         support::startGame(form, players);
-        QCOMPARE(form.turn, 0);
+        QCOMPARE(form.values().turn, 0);
+        rules::GameValues game = form.values(); // the rule on the window's balls, apart from its moves
         QList<int> counted(4);
         // Claim in a scattered order; every claim goes to the player to move, in turn.
         for (int n = 0; n < 64; ++n) {
             const int cell = (n * 37 + 11) % 64;
-            const int mover = form.turn;
+            const int mover = game.turn;
             QCOMPARE(mover, n % players);
-            QVERIFY(rules::claimcell(form.Ball, form, cell));
+            QVERIFY(rules::claimcell(form.Ball, game, cell));
             QCOMPARE(form.Ball(cell).BackColor(), oracle::players[mover].color);
             QVERIFY(form.Ball(cell).Visible());
-            QCOMPARE(form.turn, (mover + 1) % players);
+            QCOMPARE(game.turn, (mover + 1) % players);
             // A second claim of the same cell is refused and changes nothing.
-            QVERIFY(!rules::claimcell(form.Ball, form, cell));
+            QVERIFY(!rules::claimcell(form.Ball, game, cell));
             QCOMPARE(form.Ball(cell).BackColor(), oracle::players[mover].color);
-            QCOMPARE(form.turn, (mover + 1) % players);
+            QCOMPARE(game.turn, (mover + 1) % players);
         }
         for (int cell = 0; cell < 64; ++cell)
             for (int slot = 0; slot < 4; ++slot)

@@ -23,8 +23,7 @@ namespace {
 // A ball's box, with the pixel of antialiasing margin on every side.
 tk::platform::Bounds ballArea(int cell)
 {
-    const board::Point box =
-        board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+    const oracle::Corner box = oracle::ballCorner(cell);
     return {box.x - 1, box.y - 1, box.x + 25 + 1, box.y + 25 + 1};
 }
 
@@ -100,7 +99,7 @@ private slots:
             if (call.kind == tk::headless::PaintCall::ellipse)
                 balls.push_back(call);
         QCOMPARE(balls.size(), size_t(1));
-        const board::Point box = board::ballBox(1, 1, 1);
+        const oracle::Corner box = oracle::ballCorner(21); // level 2, row 2, column 2
         QCOMPARE(balls.front().fill, oracle::players[0].color);
         QCOMPARE(balls.front().box.left, (box.x + 0.5) * scale);
         QCOMPARE(balls.front().box.width, 24 * scale);
@@ -124,7 +123,7 @@ private slots:
             tk::End();
             seen.quitStatus = tk::headless::quitStatus();
             tk::headless::click(form.Players(4));
-            seen.numplayers = form.numplayers;
+            seen.numplayers = form.values().numplayers;
             seen.boardReady = form.boardReady();
             _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
         }

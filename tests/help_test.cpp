@@ -41,7 +41,7 @@ private slots:
 
         auto form = std::make_unique<Form1>();
         form->Show();
-        form->opponent.seat(0, true);
+        tk::headless::click(form->BlueItem());
         tk::headless::click(form->Players(2));
         Box box;
         tk::headless::answerWith([&](const std::string& prompt, const std::string& title) {
@@ -49,12 +49,12 @@ private slots:
             tk::headless::advance(5000); // the computer's first move falls due while the box is open
             return false;
         });
-        form->howToPlay();
+        tk::headless::click(form->HowToPlayItem());
         QCOMPARE(box.title, std::string("How to Play"));
         QCOMPARE(words(QString::fromStdString(box.prompt)), expected);
-        QCOMPARE(form->turn, 0);
+        QCOMPARE(form->values().turn, 0);
         tk::headless::advance(500);
-        QCOMPARE(form->turn, 1); // it comes once the box is closed
+        QCOMPARE(form->values().turn, 1); // it comes once the box is closed
     }
 
     void aboutNamesTheVersionAndTheLicence()
@@ -66,7 +66,7 @@ private slots:
             box = {prompt, title};
             return false;
         });
-        form.about();
+        tk::headless::click(form.AboutItem());
         QCOMPARE(box.title, std::string("About Korvelle"));
         const QStringList lines = QString::fromStdString(box.prompt).split('\n');
         QCOMPARE(lines.size(), 3);

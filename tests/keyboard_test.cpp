@@ -30,7 +30,7 @@ QString lastSaid() { return record().announced.empty() ? QString() : QString::fr
 int ringedCell(const Form1& form)
 {
     for (int cell = 0; cell < 64; ++cell) {
-        const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+        const oracle::Corner ball = oracle::ballCorner(cell);
         if (form.Cursor().Left() == ball.x - 3.5f && form.Cursor().Top() == ball.y - 3.5f &&
             form.CursorHalo().Left() == ball.x - 1.5f && form.CursorHalo().Top() == ball.y - 1.5f)
             return cell;
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(ringedCell(*form), 0);
         QCOMPARE(lastSaid(), QString("Level 1, row 1, column 1: free"));
         QVERIFY(!form->Ball(0).Visible());
-        QCOMPARE(form->turn, 0);
+        QCOMPARE(form->values().turn, 0);
     }
 
     // Enter and Space claim as a press does; a taken cell, a repeat, a chord or a hidden cursor
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(lastSaid(), QString("Blue takes level 1, row 1, column 1."));
         QCOMPARE(form->Turn().Caption(), std::string("Red's Turn"));
         key(*form, tk::vbKeySpace); // taken
-        QCOMPARE(form->turn, 1);
+        QCOMPARE(form->values().turn, 1);
         key(*form, tk::vbKeyRight);
         QCOMPARE(lastSaid(), QString("Level 1, row 1, column 2: free"));
         key(*form, tk::vbKeySpace, 0, true); // a repeat
@@ -238,7 +238,7 @@ private slots:
         tk::headless::clear();
         key(*form, tk::vbKeyRight);
         const auto ring = [](int cell, int size, int border) {
-            const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+            const oracle::Corner ball = oracle::ballCorner(cell);
             // Centred on the ball: half a pixel off the grid, its repaint box the whole pixels round it.
             const int left = int(std::floor(ball.x - (size - 25) / 2.0)) - (1 + border / 2);
             const int top = int(std::floor(ball.y - (size - 25) / 2.0)) - (1 + border / 2);

@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(form->Players(4).Caption(), std::string("4 Spieler?"));
         QCOMPARE(form->GameMenu().Caption(), std::string("&Spiel"));
         QCOMPARE(form->UndoItem().Caption(), std::string("&Rückgängig"));
+        QCOMPARE(form->RedoItem().Caption(), std::string("&Wiederholen"));
         tk::headless::click(form->Players(2));
         QCOMPARE(form->PlayerScore(0).Caption(), std::string("Blau: 0"));
         QCOMPARE(form->PlayerScore(1).Caption(), std::string("Rot: 0"));
@@ -180,9 +181,13 @@ private slots:
         QCOMPARE(tk::headless::record().announced.back(), std::string("Blau nimmt Ebene 1, Reihe 2, Spalte 3."));
         tk::headless::keyDown(*form, tk::vbKeyRight);
         QCOMPARE(tk::headless::record().announced.back(), std::string("Ebene 1, Reihe 1, Spalte 1: frei"));
-        form->undo();
+        tk::headless::click(form->UndoItem());
         QCOMPARE(tk::headless::record().announced.back(),
                  std::string("Blaus Zug auf Ebene 1, Reihe 2, Spalte 3 ist zurückgenommen."));
+        QCOMPARE(form->Turn().Caption(), std::string("Blau am Zug"));
+        tk::headless::click(form->RedoItem());
+        QCOMPARE(tk::headless::record().announced.back(), std::string("Blau nimmt Ebene 1, Reihe 2, Spalte 3."));
+        QCOMPARE(form->Turn().Caption(), std::string("Rot am Zug"));
         std::string prompt;
         tk::headless::answerWith([&](const std::string& asked, const std::string&) {
             prompt = asked;

@@ -17,7 +17,7 @@ QString snapshot(const Form1& form)
     QString out;
     for (int cell = 0; cell < 64; ++cell)
         out += form.Ball(cell).Visible() ? QString::number(form.Ball(cell).BackColor(), 16) + ' ' : "- ";
-    return out + turnText(form) + QString::number(form.Turn().BackColor()) + QString::number(form.turn);
+    return out + turnText(form) + QString::number(form.Turn().BackColor()) + QString::number(form.values().turn);
 }
 
 } // namespace
@@ -54,6 +54,49 @@ private slots:
         }
     }
 
+    // A game by the mouse, with moves taken back and played again by Undo's and Redo's keys,
+    // replayed from its record in a window of its own: the same balls, marks, labels and turn,
+    // pixel for pixel.
+    void aReplayedRecordShowsTheWindowsGame_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QList<int>>("cells"); // pressed in turn; -1 Undo, -2 Redo, -3 M
+        QTest::newRow("two, one taken back and played again")
+            << 2 << QList<int>{0, 21, 1, 22, -1, -1, -2, 3, -3, 42};
+        QTest::newRow("three, a line, marks, something left to redo")
+            << 3 << QList<int>{0, 16, 32, 1, 17, 33, 2, 18, 34, -3, 3, -1, -1};
+        QTest::newRow("four, all taken back") << 4 << QList<int>{5, 6, 7, 8, -1, -1, -1, -1};
+    }
+    void aReplayedRecordShowsTheWindowsGame()
+    {
+        QFETCH(int, players);
+        QFETCH(QList<int>, cells);
+        Form1 played;
+        support::startGame(played, players);
+        QWidget* window = tk::qtWidget(played);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int cell : cells) {
+            if (cell == -1)
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+            else if (cell == -2)
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (cell == -3)
+                QTest::keyClick(window, Qt::Key_M);
+            else
+                support::pressCell(played, cell);
+        }
+        Form1 replayed;
+        replayed.Show();
+        replayed.replay(played.record());
+        if (played.Ball(cells.first()).Caption() != "") // marks are the window's own: shown the same
+            QTest::keyClick(tk::qtWidget(replayed), Qt::Key_M);
+        QCOMPARE(rules::write(replayed.record()), rules::write(played.record()));
+        QCOMPARE(replayed.values().turn, played.values().turn);
+        QCOMPARE(turnText(replayed), turnText(played));
+        QCOMPARE(support::grab(replayed), support::grab(played));
+    }
+
     void anyButtonAndModifiersClaim_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
@@ -76,7 +119,7 @@ private slots:
         QVERIFY(form.Ball(42).Visible());
         QCOMPARE(form.Ball(42).BackColor(), oracle::players[0].color);
         QCOMPARE(turnText(form), QString("Red's Turn"));
-        QCOMPARE(form.turn, 1);
+        QCOMPARE(form.values().turn, 1);
     }
 
     void pressOnAClaimedCellChangesNothing()
@@ -142,7 +185,7 @@ private slots:
         for (int y = -10; y < 420; y += 7)
             form.Form_MouseDown(tk::vbLeftButton, 0, float(y % 390), float(y));
         QVERIFY(!form.boardReady());
-        QCOMPARE(form.turn, 0);
+        QCOMPARE(form.values().turn, 0);
         QCOMPARE(answers.asked, 0);
         form.Players_Click(2);
         support::pressCell(form, 0);

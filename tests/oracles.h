@@ -63,6 +63,18 @@ inline bool inCell(int cell, float x, float y)
     return 0 <= dy && dy < 20 * unit && 0 <= 4 * dx + 3 * dy && 4 * dx + 3 * dy < 100 * unit;
 }
 
+// The top-left corner of a cell's ball, 25 pixels square: the design's first ball at (62, 4),
+// and every other moved as its cell's back-left corner is (25 across a column, 15 back and 20
+// down a row, 100 down a level).
+struct Corner {
+    int x, y;
+};
+inline Corner ballCorner(int cell)
+{
+    const int level = cell / 16, row = cell / 4 % 4, col = cell % 4;
+    return {62 + 25 * col - 15 * row, 4 + 20 * row + 100 * level};
+}
+
 // The cell the point lies in, or none.
 inline std::optional<int> cellAt(float x, float y)
 {

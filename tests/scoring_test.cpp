@@ -37,7 +37,7 @@ QList<int> naiveCount(const std::string& board)
     return score;
 }
 
-QList<int> scores(const Form1& form) { return QList<int>(form.score.begin(), form.score.end()); }
+QList<int> scores(const Form1& form) { return QList<int>(form.values().score.begin(), form.values().score.end()); }
 
 QStringList captions(const Form1& form)
 {

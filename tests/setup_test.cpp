@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(support::pixel(image, 140, 215), RGB(255, 255, 255)); // inside the design's place, between buttons
         for (const tk::Drawn* drawn : tk::detail::Access::window(form)->stack())
             QVERIFY(!drawn->Visible());
-        QCOMPARE(form.turn, 0);
+        QCOMPARE(form.values().turn, 0);
     }
 
     void clickBuildsTheGame_data()
@@ -66,7 +66,7 @@ private slots:
         Form1 form;
         form.Show();
         QTest::mouseClick(tk::qtWidget(form.Players(players)), Qt::LeftButton);
-        QCOMPARE(form.numplayers, players);
+        QCOMPARE(form.values().numplayers, players);
         for (int i = 2; i <= 4; ++i)
             QVERIFY(!tk::qtWidget(form.Players(i))->isVisible());
 

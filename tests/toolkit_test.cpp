@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/test_hooks.h"
 #include "toolkit/menu.h"
+#include "toolkit/session.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 
@@ -104,23 +105,29 @@ private slots:
         QCOMPARE(form.Dot.Count(), 2);
     }
 
-    void readsReturnWhatWasSet()
+    // What is set shows on the screen, and reads back exactly, a fraction of a pixel included.
+    void whatIsSetShowsAndReadsBack()
     {
         SampleForm form;
         form.Show();
+        const auto at = [&](int x, int y) {
+            const QRgb rgb = grab(form).pixel(x, y);
+            return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        };
         tk::Shape& dot = form.Dot(0);
-        dot.Left(-12.25f), dot.Top(1e6f), dot.BackColor(RGB(255, 255, 127)), dot.Visible(false);
-        QCOMPARE(dot.Left(), -12.25f);
-        QCOMPARE(dot.Top(), 1e6f);
-        QCOMPARE(dot.BackColor(), RGB(255, 255, 127));
+        QCOMPARE(at(22, 42), RGB(1, 2, 3)); // its design's place and fill, below the label
+        dot.Left(100.25f), dot.Top(60), dot.BackColor(RGB(255, 255, 127));
+        QCOMPARE(at(112, 72), RGB(255, 255, 127));
+        QCOMPARE(at(22, 42), RGB(255, 255, 255)); // gone from where it was
+        QCOMPARE(dot.Left(), 100.25f);
+        dot.Visible(false);
+        QCOMPARE(at(112, 72), RGB(255, 255, 255));
         QCOMPARE(dot.Visible(), false);
 
         tk::Line& stroke = form.Stroke(1);
-        stroke.X1(0.5f), stroke.Y1(-3), stroke.X2(383), stroke.Y2(407.75f);
-        QCOMPARE(stroke.X1(), 0.5f);
-        QCOMPARE(stroke.Y1(), -3.f);
-        QCOMPARE(stroke.X2(), 383.f);
-        QCOMPARE(stroke.Y2(), 407.75f);
+        stroke.X1(120.5f), stroke.Y1(100), stroke.X2(190), stroke.Y2(100);
+        QCOMPARE(at(155, 100), RGB(9, 8, 7));
+        QCOMPARE(stroke.X1(), 120.5f);
 
         tk::Label& note = form.Note(0);
         note.Caption("Yellow: 12"), note.BackColor(RGB(0, 0, 0)), note.Left(3.5f), note.Top(99);
@@ -240,6 +247,13 @@ private slots:
 
     // The window grows by its menu bar; the client area keeps its size, its pixels and the
     // places of its presses. The bar's items and their shortcuts reach their clicks.
+    // The desktop keeps nothing for a session: closing the window ends its game.
+    void theDesktopKeepsNothing()
+    {
+        tk::Keep("game", "2 - easy: B111");
+        QCOMPARE(tk::Kept("game"), std::string());
+    }
+
     void aMenuBarSitsAboveTheClientArea()
     {
         SampleForm plain;

@@ -147,8 +147,11 @@ private slots:
         pressCell(*form, 9);
         tk::headless::keyDown(*form, tk::vbKeyRight);
         tk::headless::keyDown(*form, tk::vbKeyRight);
-        form->undo();
-        form->showHint(12);
+        tk::headless::click(form->UndoItem());
+        tk::headless::click(form->RedoItem());
+        tk::headless::click(form->UndoItem());
+        tk::headless::click(form->HintItem());
+        tk::headless::runPosted(); // the hint comes from the worker, as an event of its own
         for (int slot = 0; slot < 4; ++slot)
             seen.push_back(form->PlayerScore(slot).Caption());
         seen.push_back(form->Turn().Caption());
@@ -162,8 +165,8 @@ private slots:
                 boxes.push_back(line.toStdString());
             return false;
         });
-        form->howToPlay();
-        form->about();
+        tk::headless::click(form->HowToPlayItem());
+        tk::headless::click(form->AboutItem());
         for (int cell = 0; cell < 64; ++cell)
             pressCell(*form, cell);
         // The game's name (the question's title) and About's line of its name and version are no words.

@@ -8,6 +8,10 @@ using Color = std::int32_t;
 
 constexpr Color RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
+// The system's colours, which a form and its controls take unless their design names others.
+inline constexpr Color WindowBackground = RGB(255, 255, 255);
+inline constexpr Color WindowText = RGB(0, 0, 0);
+
 constexpr int RedOf(Color c) { return c & 0xff; }
 constexpr int GreenOf(Color c) { return (c >> 8) & 0xff; }
 constexpr int BlueOf(Color c) { return (c >> 16) & 0xff; }

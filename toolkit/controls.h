@@ -18,9 +18,6 @@ class Canvas;
 class Text;
 } // namespace platform
 
-// The system's window-text colour, which outlines shapes and draws lines by default.
-inline constexpr Color WindowText = RGB(0, 0, 0);
-
 // A shape or a line: painted by its form, in the form's stacking order.
 class Drawn {
 public:
@@ -54,7 +51,7 @@ private:
 
 struct ShapeDesign {
     float Left = 0, Top = 0, Width = 0, Height = 0;
-    Color BackColor = RGB(255, 255, 255);
+    Color BackColor = WindowBackground;
     int BackStyle = 1; // 1: filled with BackColor; 0: transparent
     Color BorderColor = WindowText;
     int BorderWidth = 1; // pixels
@@ -121,7 +118,7 @@ private:
 
 struct TextControlDesign {
     float Left = 0, Top = 0, Width = 0, Height = 0;
-    Color BackColor = RGB(255, 255, 255);
+    Color BackColor = WindowBackground;
     std::string Caption;
     bool Visible = false;
     int FontPixels = 0; // 0: the toolkit's default sans-serif (DejaVu Sans on Linux) at this size:

@@ -18,9 +18,11 @@ void NameProgram(std::string name, std::string title)
     programTitle = std::move(title);
 }
 
+std::string detail::named(const std::string& what) { return programName.empty() ? what : programName + ": " + what; }
+
 void platform::fatal(FatalStatus status, const std::string& what)
 {
-    const std::string line = programName.empty() ? what : programName + ": " + what;
+    const std::string line = detail::named(what);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     showFatal(line, programTitle);

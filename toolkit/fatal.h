@@ -8,4 +8,7 @@ namespace tk::detail {
 // Ends the program on a misuse of the toolkit, with one line naming what was misused.
 [[noreturn]] void misuse(const std::string& what);
 
+// "name: what", the program named as tk::NameProgram named it.
+std::string named(const std::string& what);
+
 } // namespace tk::detail

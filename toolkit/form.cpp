@@ -24,11 +24,16 @@ FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, b
 
 void FormWindow::enter(Drawn& element) { stack_.insert(stack_.begin(), &element); }
 
-void FormWindow::leave(Drawn& element) { std::erase(stack_, &element); }
+// Found, not swept: an element is in the list once, and most often near its back, where it entered.
+void FormWindow::leave(Drawn& element)
+{
+    if (const auto at = std::find(stack_.begin(), stack_.end(), &element); at != stack_.end())
+        stack_.erase(at);
+}
 
 void FormWindow::toFront(Drawn& element)
 {
-    std::erase(stack_, &element);
+    leave(element);
     stack_.push_back(&element);
     if (element.Visible())
         update(element.bounds());
@@ -36,7 +41,7 @@ void FormWindow::toFront(Drawn& element)
 
 void FormWindow::toBack(Drawn& element)
 {
-    std::erase(stack_, &element);
+    leave(element);
     stack_.insert(stack_.begin(), &element);
     if (element.Visible())
         update(element.bounds());

@@ -30,7 +30,7 @@ bool PrefersMoreContrast();
 struct FormDesign {
     std::string Caption;
     int ClientWidth = 0, ClientHeight = 0;
-    Color BackColor = RGB(255, 255, 255);
+    Color BackColor = WindowBackground;
 };
 
 // A top-level window built from its design. Show loads it (design-time controls, then

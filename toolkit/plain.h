@@ -35,8 +35,9 @@ struct Shortcut {
 
 // A menu item gives a command, or shows a check mark, or is one of a choice of one.
 enum class MenuKind { command, check, choice };
-// What a platform may place apart or leave out: a page has no Quit, as it cannot close its tab.
-enum class MenuRole { none, quit };
+// What a platform may place apart, leave out or give a second shortcut of its own: a page has no
+// Quit, as it cannot close its tab; on Windows, programs redo on Ctrl+Y as well.
+enum class MenuRole { none, quit, redo };
 
 // Keys a form handles: named ones by their vbKey codes, the others by the characters they type.
 struct Keys {
@@ -63,7 +64,7 @@ struct Bounds {
 struct WindowSpec {
     std::string title;
     int width = 0, height = 0;
-    Color back = RGB(255, 255, 255);
+    Color back = WindowBackground;
     Keys keys;
     bool menuBar = false; // above the client area, which keeps its size
 };

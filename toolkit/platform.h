@@ -133,6 +133,19 @@ void runPosted();
 enum class Buttons { yesNo, ok };
 bool ask(const std::string& prompt, const std::string& title, Buttons buttons);
 
+// Text kept by name for the session of a page: the browser's session storage, which lasts as long
+// as the tab, through reloads. Only a platform that keeps anything has one, and hands it to the
+// core as it starts (setSessionStore); without one the core keeps nothing.
+class SessionStore {
+public:
+    virtual std::string read(const std::string& name) = 0; // empty when nothing is kept
+    virtual void write(const std::string& name, const std::string& text) = 0; // empty: forget
+protected:
+    ~SessionStore() = default;
+};
+// The core's side: the store from now on, or none.
+void setSessionStore(SessionStore* store);
+
 // Whether the player's system asks for more contrast than usual.
 bool prefersMoreContrast();
 

@@ -1,40 +1,41 @@
+#include "rules/palette.h"
 #include "window/form1.h"
-
-using tk::RGB;
 
 namespace {
 constexpr int labelFont = 23;                        // pixels
-// The Game menu's Redo, with Ctrl+Shift+Z: its words are in every catalogue ahead of the item.
-[[maybe_unused]] constexpr tk::Message redoCaption = tk::msg("&Redo");
 } // namespace
 
 Form1::Form1()
-    : tk::Form({.Caption = gameTitle, .ClientWidth = 384, .ClientHeight = 408, .BackColor = RGB(255, 255, 255)}),
+    : tk::Form({.Caption = gameTitle, .ClientWidth = 384, .ClientHeight = 408, .BackColor = tk::WindowBackground}),
       Players(*this, "Players", 2,
-              {.Left = 80, .Top = 200, .Width = 81, .Height = 33, .BackColor = RGB(255, 192, 192),
+              {.Left = 80, .Top = 200, .Width = 81, .Height = 33, .BackColor = palette::buttonDesign,
                .Caption = tk::tr(playerCounts[0]), .Visible = true}),
       PlayerScore(*this, "PlayerScore", 0,
-                  {.Left = 176, .Top = 8, .Width = 201, .Height = 33, .BackColor = designFill,
+                  {.Left = 176, .Top = 8, .Width = 201, .Height = 33, .BackColor = palette::unplayed,
                    // TRANSLATORS: the score label's design-time caption, hidden until a game sets it
                    .Caption = tk::tr("Player 1: 0"), .Visible = false, .FontPixels = labelFont}),
       Turn(*this, "Turn",
-           {.Left = 176, .Top = 264, .Width = 201, .Height = 33, .BackColor = designFill,
+           {.Left = 176, .Top = 264, .Width = 201, .Height = 33, .BackColor = palette::unplayed,
             .Caption = tk::tr(rules::players[0].turnText), .Visible = false, .FontPixels = labelFont}),
-      Ball(*this, "Ball", 0, {.Left = 62, .Top = 4, .Width = 25, .Height = 25, .BackColor = designFill}),
+      Ball(*this, "Ball", 0, {.Left = 62, .Top = 4, .Width = 25, .Height = 25, .BackColor = palette::unplayed}),
       Vert(*this, "Vert", 0, {.X1 = 10, .Y1 = 90, .X2 = 70, .Y2 = 10}),
       Horiz(*this, "Horiz", 0, {.X1 = 72, .Y1 = 10, .X2 = 172, .Y2 = 10}),
-      Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = RGB(128, 128, 128)}),
+      Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = palette::edge}),
       // The halo's stroke starts where the ball's outline ends, the ring's where the halo's does.
       Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderWidth = 2}),
       CursorHalo(*this, "CursorHalo",
-                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = RGB(255, 255, 255), .BorderWidth = 2}),
+                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = tk::WindowBackground, .BorderWidth = 2}),
       Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
       Thinker(*this, "Thinker", {.Does = &move_job::work}),
+      AskAgain(*this, "AskAgain", {.Interval = 1, .Enabled = false}),
       // TRANSLATORS: a menu or an item of one; "&" stands before its access key, which must
       // differ from every other of the same menu (and the menus' own, from each other).
       GameMenu(*this, "GameMenu", {.Caption = tk::tr("&Game")}),
       NewGameItem(*this, "NewGameItem", {.Caption = tk::tr("&New Game"), .Level = 1, .Shortcut = {tk::vbCtrlMask, 'N'}}),
       UndoItem(*this, "UndoItem", {.Caption = tk::tr("&Undo"), .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Z'}}),
+      RedoItem(*this, "RedoItem",
+               // TRANSLATORS: the menu item that plays again what Undo took back, as desktop games name it
+               {.Caption = tk::tr("&Redo"), .Level = 1, .Shortcut = {tk::vbCtrlMask | tk::vbShiftMask, 'Z'}, .Role = tk::MenuRole::redo}),
       // TRANSLATORS: the menu item that shows the cell the strongest player would take, as desktop games name it
       HintItem(*this, "HintItem", {.Caption = tk::tr("&Hint"), .Level = 1, .Shortcut = {0, 'H'}}),
       QuitItem(*this, "QuitItem",

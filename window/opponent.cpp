@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::uint64_t hintSeed = 0; // fixed: a position's hint is the same every time
 
-computer::Position positionOf(const Form1& form)
-{
-    computer::Position position{.players = form.numplayers, .turn = form.turn};
-    for (int cell = 0; cell < board::cells; ++cell)
-        if (const std::optional<int> owner = rules::ownerOf(form.Ball, cell))
-            position.cells[*owner] |= std::uint64_t{1} << cell;
-    return position;
-}
-
 // A game's seed: the run's and the game's number stirred together (splitmix64's finish), so
 // that neighbouring games' seeds share nothing.
 std::uint64_t stirred(std::uint64_t seed, std::uint64_t game)
@@ -51,10 +42,16 @@ void Opponent::newGame()
     followTurn();
 }
 
+bool Opponent::seated(int slot) const { return form_.record_.computer[slot]; }
+
+computer::Strength Opponent::strength() const { return form_.record_.strength; }
+
+void Opponent::choose(computer::Strength strength) { form_.record_.strength = strength; }
+
 bool Opponent::toMove() const
 {
-    return form_.boardReady() && form_.turn < form_.numplayers && seats_[form_.turn] &&
-           rules::claimedCells(form_.Ball) < board::cells;
+    const rules::Record& record = form_.record_;
+    return form_.boardReady() && record.computer[record.turn()] && record.played < board::cells;
 }
 
 void Opponent::followTurn()
@@ -66,10 +63,10 @@ void Opponent::followTurn()
 
 void Opponent::seat(int slot, bool computer)
 {
-    if (seats_[slot] == computer)
+    if (seated(slot) == computer)
         return;
-    seats_[slot] = computer;
-    if (form_.boardReady() && slot == form_.turn)
+    form_.record_.computer[slot] = computer;
+    if (form_.boardReady() && slot == form_.record_.turn())
         followTurn();
 }
 
@@ -100,14 +97,14 @@ bool Opponent::fits(Purpose purpose) const
 {
     if (purpose == Purpose::move)
         return toMove();
-    return form_.boardReady() && !toMove() && rules::claimedCells(form_.Ball) < board::cells;
+    return form_.boardReady() && !toMove() && form_.record_.played < board::cells;
 }
 
 move_job::Job Opponent::jobFor(Purpose purpose) const
 {
     if (purpose == Purpose::move)
-        return {positionOf(form_), effortOf(strength_), gameSeed_};
-    return {positionOf(form_), effortOf(computer::Strength::hard), hintSeed};
+        return {form_.record_.position(), effortOf(strength()), gameSeed_};
+    return {form_.record_.position(), effortOf(computer::Strength::hard), hintSeed};
 }
 
 void Opponent::done(const std::string& result)

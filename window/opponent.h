@@ -1,12 +1,11 @@
 #pragma once
-// Playing alone, the computer's side: the seats it plays, its strength, the pace of its moves,
-// and the moves and hints asked of the engine through the form's worker, one job at a time, each
-// result checked against the game as it stands when it comes back.
+// Playing alone, the computer's side: the seats it plays and its strength (held in the form's
+// record), the pace of its moves, and the moves and hints asked of the engine through the form's
+// worker, one job at a time, each result checked against the game as it stands when it comes back.
 #include "computer/engine.h"
 #include "rules/players.h"
 #include "window/move_job.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,10 +21,10 @@ public:
     // A board is set out: a game with a seed of its own; a computer playing Blue moves first.
     void newGame();
 
-    bool seated(int slot) const { return seats_[slot]; }
+    bool seated(int slot) const;
     void seat(int slot, bool computer);
-    computer::Strength strength() const { return strength_; }
-    void choose(computer::Strength strength) { strength_ = strength; }
+    computer::Strength strength() const;
+    void choose(computer::Strength strength);
     // Whether the player to move is the computer's; their presses and claim keys do nothing.
     bool toMove() const;
     // The game has changed: the computer's next move falls due one pause from now, or none does.
@@ -54,8 +53,6 @@ private:
     move_job::Job jobFor(Purpose purpose) const;
 
     Form1& form_;
-    std::array<bool, rules::slotCount> seats_{}; // kept across games, until the program ends
-    computer::Strength strength_ = computer::Strength::medium;
     std::uint64_t games_ = 0;
     std::uint64_t gameSeed_ = 0;
     std::optional<Out> out_;  // the job the worker is doing

@@ -7,7 +7,12 @@
 void Form1::Form_Load()
 {
     turn = 0;
-    opponent.load();
+    record_.players = 0;
+    opponent_.load();
+    AskAgain().OnTimer([this] {
+        AskAgain().Enabled(false);
+        checkend();
+    });
     loadMenus();
     for (int i = 2; i <= 4; ++i) {
         if (i > 2)
@@ -18,6 +23,7 @@ void Form1::Form_Load()
         Players(i).Caption(tk::tr(playerCounts[i - 2]));
         Players(i).BackColor(rules::playerColor(i - 1)); // the last player who joins
     }
+    takeUpKept();
 }
 
 void Form1::Players_Click(int Index)
@@ -33,8 +39,11 @@ void Form1::Players_Click(int Index)
     Cursor().ZOrder(0);
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
-    moves.clear();
-    opponent.newGame(); // a computer playing Blue moves first
+    record_.players = Index;
+    record_.moves.clear();
+    record_.played = 0;
+    opponent_.newGame(); // a computer playing Blue moves first
+    keep();
 }
 
 void Form1::loadballs()

@@ -1,7 +1,9 @@
 // A fuzz target: each input is a session of play sent to a real Form1 through the toolkit —
-// presses anywhere with any button, clicks on the player-count buttons, keys, answers to "Play
-// again?" — checked after every event against a model of the game kept here, apart from the
-// program's own code. tests/fuzz/deliver.h says which way the events go.
+// presses anywhere with any button, clicks on the player-count buttons and on every menu item,
+// keys, answers to "Play again?", and the clock moved on for the computer's moves — checked
+// after every event against a model of the game kept here, apart from the program's own code:
+// its balls, labels, turn, menus' checks and record. The engine is asked for real, at each
+// strength, with a small budget. tests/fuzz/deliver.h says which way the events go.
 #include "board/geometry.h"
 #include "tests/fuzz/deliver.h"
 #include "tests/oracles.h"
@@ -39,13 +41,44 @@ template <class Describe> void expectThat(bool holds, Describe describe)
         broken(describe());
 }
 
+constexpr int pace = 500;      // milliseconds from a change of the game to the computer's move
+constexpr int menuItems = 14;  // the commands, seats, strengths and help the menus offer
+
+// A strength's effort with a small budget, so that thousands of sessions run a second.
+computer::Effort smallEffort(computer::Strength strength)
+{
+    computer::Effort effort = computer::effortOf(strength);
+    effort.playouts = std::min<std::int64_t>(effort.playouts, 8);
+    effort.exactFree = std::min(effort.exactFree, 4);
+    return effort;
+}
+
 struct Model {
+    struct Move {
+        int cell;
+        bool byComputer;
+    };
     int players = 0; // 0: no board yet
-    int claims = 0;
+    int claims = 0;  // the moves on the board
     std::array<int, 64> owner;
+    std::vector<Move> moves; // those on the board, then those Undo took back, for Redo
     int cursor = 0; // the keyboard's cursor: where it is, and whether it shows
     bool cursorShown = false;
     Model() { owner.fill(-1); }
+
+    void play(int cell, bool byComputer)
+    {
+        moves.resize(claims);
+        moves.push_back({cell, byComputer});
+        owner[cell] = claims++ % players;
+    }
+    void setTo(int played) // the board after the first `played` moves
+    {
+        owner.fill(-1);
+        for (int move = 0; move < played; ++move)
+            owner[moves[move].cell] = move % players;
+        claims = played;
+    }
 };
 
 // The cell one key moves the cursor to: level, row and column, each held within 0 to 3.
@@ -63,27 +96,56 @@ struct Session {
     Form1 form;
     Model model;
     int answer = tk::vbYes;
-    int asked = 0, ended = 0;
+    int asked = 0, ended = 0, notes = 0;
     bool marks = false; // the window's own, kept across its games
+    std::array<bool, 4> seats{}; // the computer's, kept across the window's games
+    int strength = int(computer::Strength::medium);
+    bool hintAsked = false;
     std::string prompt;
     const std::vector<std::array<int, 4>>& lines;
 
     explicit Session(const std::vector<std::array<int, 4>>& lines) : lines(lines)
     {
-        tk::AnswerMsgBoxWith([this](const std::string& p, int buttons, const std::string& title) {
+        deliver::answerWith([this](const std::string& p, const std::string& title) {
+            if (title != "Korvelle") { // How to Play or About: the computer waits meanwhile
+                expect(title == "How to Play" || title == "About Korvelle", "a note's title");
+                ++notes;
+                const int shown = ballsShown();
+                deliver::advance(3 * pace);
+                expect(ballsShown() == shown, "the computer moved while a box was open");
+                return true;
+            }
             ++asked;
             prompt = p;
-            expect(buttons == tk::vbYesNo && title == "Korvelle", "the question's box");
-            return answer;
+            return answer == tk::vbYes;
         });
         tk::OnEnd([this] { ++ended; });
+        form.opponent().seed = 1;
+        form.opponent().effortOf = smallEffort;
         form.Show();
     }
     ~Session()
     {
-        tk::AnswerMsgBoxWith(nullptr);
+        deliver::answerWith(nullptr);
         tk::OnEnd(nullptr);
     }
+
+    int ballsShown() const
+    {
+        int shown = 0;
+        for (int cell = 0; form.boardReady() && cell < 64; ++cell)
+            shown += form.Ball(cell).Visible();
+        return shown;
+    }
+
+    bool everySeatComputer() const
+    {
+        for (int slot = 0; slot < model.players; ++slot)
+            if (!seats[slot])
+                return false;
+        return true;
+    }
+    bool computerToMove() const { return model.players && seats[model.claims % model.players] && model.claims < 64; }
 
     std::array<int, 4> recount() const
     {
@@ -115,8 +177,8 @@ struct Session {
         const std::optional<int> expected = oracle::cellAt(x, y);
         deliver::press(form, x, y, button, shift);
 
-        if (!model.players) {
-            expect(asked == askedBefore, "a press before the board asked a question");
+        if (!model.players || computerToMove()) {
+            expect(asked == askedBefore, "a press before the board, or on the computer's turn, asked a question");
             return;
         }
         model.cursorShown = false; // a press hides it, where it is
@@ -129,7 +191,7 @@ struct Session {
         const int askedBefore = asked;
         deliver::key(form, code, shift, repeat);
         const bool claimKey = code == tk::vbKeyReturn || code == tk::vbKeySpace;
-        if (!model.players || (shift & tk::vbCtrlMask) || (claimKey && repeat)) {
+        if (!model.players || (shift & tk::vbCtrlMask) || (claimKey && repeat) || (claimKey && computerToMove())) {
             expect(asked == askedBefore, "a key that is not the game's asked a question");
             return; // and the checks find nothing changed
         }
@@ -160,14 +222,8 @@ struct Session {
                 last = before.owner[cell] < 0 ? cell : last;
             expect(before.claims == 63 && last >= 0, "a question before the board was full");
             expect(expected == last, "the last press claimed another cell");
-            model.owner[last] = model.claims++ % model.players;
-            const auto score = recount();
-            expectThat(prompt == result(score) + "\rPlay again?", [&] { return "the question's text: " + prompt; });
-            if (answer == tk::vbYes) {
-                model = Model();
-            } else {
-                expect(ended == 1, "No did not end the program");
-            }
+            model.play(last, false);
+            ended_();
             return;
         }
         int claimed = -1;
@@ -179,7 +235,103 @@ struct Session {
         const bool free = expected && before.owner[*expected] < 0;
         expect(claimed == (free ? *expected : -1), "the press claimed the wrong cell");
         if (claimed >= 0)
-            model.owner[claimed] = model.claims++ % model.players;
+            model.play(claimed, false);
+    }
+
+    // The board is full and the question asked: its text, then the answer's outcome.
+    void ended_()
+    {
+        const auto score = recount();
+        expectThat(prompt == result(score) + "\nPlay again?", [&] { return "the question's text: " + prompt; });
+        if (answer == tk::vbYes)
+            model = Model();
+        else
+            expect(ended == 1, "No did not end the program");
+    }
+
+    // What the computer did while the events were handled and the clock moved: each new ball is a
+    // move of the computer's, on its own seat's turn; a hint shows the cursor on a free cell.
+    void computerMoves(int askedBefore)
+    {
+        if (ended || !model.players)
+            return;
+        if (asked != askedBefore) { // its move filled the board
+            expect(computerToMove() && model.claims == 63, "the computer's move asked a question before the board was full");
+            int last = -1;
+            for (int cell = 0; cell < 64; ++cell)
+                last = model.owner[cell] < 0 ? cell : last;
+            model.play(last, true);
+            ended_();
+            return;
+        }
+        for (int cell = 0; cell < 64; ++cell)
+            if (model.owner[cell] < 0 && form.Ball(cell).Visible()) {
+                expectThat(computerToMove(), [&] { return "a move at cell " + std::to_string(cell) + " for a person's seat"; });
+                model.play(cell, true);
+            }
+        if (hintAsked && form.Cursor().Visible() && (!model.cursorShown || form.cursorCell() != model.cursor)) {
+            expect(!computerToMove() && model.owner[form.cursorCell()] < 0, "a hint on a taken cell or the computer's turn");
+            model.cursor = form.cursorCell();
+            model.cursorShown = true;
+            hintAsked = false;
+        }
+    }
+
+    // A menu item clicked: the Game menu's commands, the computer's seats and strengths, help.
+    void menu(int which)
+    {
+        if (!form.Loaded())
+            return;
+        tk::Menu* const items[] = {&form.NewGameItem(), &form.UndoItem(),       &form.RedoItem(),     &form.HintItem(),
+                                   &form.QuitItem(),    &form.seatItem(0)(),    &form.seatItem(1)(),  &form.seatItem(2)(),
+                                   &form.seatItem(3)(), &form.EasyItem(),       &form.MediumItem(),   &form.HardItem(),
+                                   &form.HowToPlayItem(), &form.AboutItem()};
+        static_assert(std::size(items) == menuItems);
+        const int askedBefore = asked;
+        if (!deliver::click(*items[which]))
+            return;
+        if (which == 0) {
+            model = Model();
+        } else if (which == 1) {
+            undo();
+        } else if (which == 2) {
+            redo(askedBefore);
+        } else if (which == 3) {
+            hintAsked = hintAsked || (model.players && !computerToMove());
+        } else if (which == 4) {
+            expect(ended == 1, "Quit did not end the program");
+        } else if (which <= 8) {
+            seats[which - 5] = !seats[which - 5];
+        } else if (which <= 11) {
+            strength = which - 9;
+        }
+    }
+
+    void undo()
+    {
+        if (!model.players || model.claims == 0)
+            return;
+        int to = model.claims - 1;
+        if (!everySeatComputer()) // back to the last person's move, if there is one
+            while (to >= 0 && model.moves[to].byComputer)
+                --to;
+        if (to < 0)
+            return;
+        model.setTo(to);
+    }
+
+    void redo(int askedBefore)
+    {
+        if (!model.players || model.claims == int(model.moves.size()))
+            return;
+        int to = model.claims + 1;
+        while (!everySeatComputer() && to < int(model.moves.size()) && model.moves[to].byComputer)
+            ++to;
+        model.setTo(to);
+        if (asked != askedBefore) {
+            expect(model.claims == 64, "Redo asked a question before the board was full");
+            ended_();
+        }
     }
 
     void click(int players)
@@ -189,28 +341,42 @@ struct Session {
         deliver::click(form.Players(players));
         model = Model();
         model.players = players;
+        hintAsked = false;
     }
 
-    void check() const
+    void check()
     {
         if (ended)
             return;
         expect(form.Loaded(), "the window is gone");
+        for (int slot = 0; slot < 4; ++slot)
+            expect(form.seatItem(slot)().Checked() == seats[slot], "a seat's check");
+        for (int each = 0; each < 3; ++each)
+            expect(form.strengthItem(computer::Strength(each))().Checked() == (each == strength), "a strength's check");
+        const rules::Record& record = form.record();
+        expect(record.players == model.players && record.computer == seats && int(record.strength) == strength,
+               "the record's players, seats or strength");
         if (!model.players) {
             expect(!form.boardReady() && form.Ball.Count() == 1, "a board before any choice");
-            expect(form.turn == 0, "turn before a game");
+            expect(form.values().turn == 0, "turn before a game");
             for (int i = 2; i <= 4; ++i)
                 expect(form.Players(i).Visible(), "a player-count button is hidden");
             return;
         }
-        expect(form.numplayers == model.players, "numplayers");
+        expect(form.values().numplayers == model.players, "numplayers");
+        expect(record.played == model.claims && record.moves.size() == model.moves.size(), "the record's length");
+        for (std::size_t move = 0; move < model.moves.size(); ++move)
+            expectThat(record.moves[move].cell == model.moves[move].cell && record.moves[move].byComputer == model.moves[move].byComputer,
+                       [&] { return "the record's move " + std::to_string(move); });
+        const std::string turnCaption = std::string(oracle::players[model.claims % model.players].name) + "'s Turn";
+        expect(form.Turn().Caption() == turnCaption, "the turn's caption");
         expect(form.Cursor().Visible() == model.cursorShown && form.CursorHalo().Visible() == model.cursorShown,
                "the cursor's showing");
         const board::Point ringed = board::ballBox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
         expectThat(form.Cursor().Left() == ringed.x - 3.5f && form.Cursor().Top() == ringed.y - 3.5f,
                    [&] { return "the cursor is not at cell " + std::to_string(model.cursor); });
-        expect(form.turn >= 0 && form.turn < model.players, "turn out of range");
-        expect(form.turn == model.claims % model.players, "turn out of order");
+        expect(form.values().turn >= 0 && form.values().turn < model.players, "turn out of range");
+        expect(form.values().turn == model.claims % model.players, "turn out of order");
         std::array<int, 4> owned{};
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
@@ -230,12 +396,30 @@ struct Session {
         const auto score = recount();
         int sum = 0;
         for (int s = 0; s < 4; ++s) {
-            expectThat(form.score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
+            expectThat(form.values().score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
             expectThat(form.PlayerScore(s).Caption() == std::string(oracle::players[s].name) + ": " + std::to_string(score[s]),
                        [&] { return "caption of " + std::string(oracle::players[s].name); });
-            sum += form.score[s];
+            sum += form.values().score[s];
         }
         expect(sum <= 76, "more than 76 lines");
+    }
+
+    // The window's record replayed in a window of its own shows the model's board.
+    void replayed() const
+    {
+        if (ended || !model.players || !form.Loaded())
+            return;
+        Form1 again;
+        again.Show();
+        again.replay(form.record());
+        for (int cell = 0; cell < 64; ++cell) {
+            const int who = model.owner[cell];
+            expectThat(again.Ball(cell).Visible() == (who >= 0) && (who < 0 || again.Ball(cell).BackColor() == oracle::players[who].color),
+                       [&] { return "the replayed record's cell " + std::to_string(cell); });
+        }
+        expect(again.Turn().Caption() == form.Turn().Caption() && again.Turn().BackColor() == form.Turn().BackColor(),
+               "the replayed record's turn");
+        again.Unload();
     }
 };
 
@@ -267,7 +451,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint8_t op = next();
             const std::int16_t button = buttons[op >> 4 & 3];
             const std::int16_t keys = op >> 6; // Shift, Ctrl, or both
-            switch (op % 7) {
+            const int askedBefore = session.asked;
+            switch (op % 9) {
             case 0: { // a press on a cell's middle
                 const int cell = next() % 64;
                 const board::Point middle = board::cellMiddle(cell);
@@ -304,10 +489,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case 6: // a character typed: m, M, or another
                 session.type(U"mMx "[next() % 4], keys);
                 break;
+            case 7:
+                session.menu(next() % menuItems);
+                break;
+            case 8: // the clock moved on, at most one pause: the computer makes one move at most
+                deliver::advance(1 + next() * 2 % pace);
+                session.computerMoves(askedBefore);
+                break;
             }
-            session.check();
+            const int askedNow = session.asked;
             deliver::returnToTheEventLoop();
+            session.computerMoves(askedNow); // a hint's or a move's result, handed on there
+            session.check();
         }
+        session.replayed();
     }
     deliver::returnToTheEventLoop();
     return 0;

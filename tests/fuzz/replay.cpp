@@ -26,6 +26,6 @@ int main(int argc, char** argv)
             ++replayed;
         }
     }
-    std::printf("replayed %d play sessions\n", replayed);
+    std::printf("replayed %d inputs\n", replayed);
     return replayed > 0 ? 0 : 1;
 }

@@ -14,6 +14,25 @@ void press(const Form1& form, float x, float y, std::int16_t button, std::int16_
 
 void click(const tk::CommandButton& button) { tk::headless::click(button); }
 
+bool click(const tk::Menu& item)
+{
+    tk::headless::click(item);
+    tk::headless::clear();
+    return true;
+}
+
+void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer)
+{
+    tk::headless::answerWith(std::move(answerer));
+}
+
+bool advance(int milliseconds)
+{
+    tk::headless::advance(milliseconds);
+    tk::headless::clear();
+    return true;
+}
+
 void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
 {
     tk::headless::keyDown(form, code, shift, repeat);

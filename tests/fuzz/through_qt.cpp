@@ -1,5 +1,6 @@
 // Play sessions through Qt's offscreen platform: real mouse events to a real window.
 #include "tests/fuzz/deliver.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/qt/test_hooks.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace deliver {
@@ -40,6 +42,24 @@ void press(const Form1& form, float x, float y, std::int16_t button, std::int16_
 }
 
 void click(const tk::CommandButton& button) { static_cast<QAbstractButton*>(tk::qtWidget(button))->click(); }
+
+bool click(const tk::Menu&) { return false; }
+
+bool advance(int) { return false; }
+
+void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer)
+{
+    if (!answerer) {
+        tk::AnswerMsgBoxWith(nullptr);
+        return;
+    }
+    tk::AnswerMsgBoxWith([answerer](const std::string& prompt, int buttons, const std::string& title) {
+        std::string shown = prompt;
+        std::replace(shown.begin(), shown.end(), '\r', '\n');
+        const bool yes = answerer(shown, title);
+        return buttons == tk::vbOKOnly ? int(tk::vbOK) : yes ? int(tk::vbYes) : int(tk::vbNo);
+    });
+}
 
 void key(const Form1& form, std::int16_t code, std::int16_t shift, bool repeat)
 {

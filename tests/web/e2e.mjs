@@ -9,6 +9,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
   serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
+  same, boardShown, boardUntil,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
@@ -242,6 +243,7 @@ async function screens(browser, url) {
     check(await p.shows(ballPixel(63), blue), `${width} × ${height}: a tap claims cell 63`);
     const backing = await page.evaluate(() => document.querySelector('.korvelle-form:not([hidden]) canvas').width);
     check(backing === Math.round(384 * fit * 3), `${width} × ${height}: the canvas is ${backing} device pixels wide`);
+    await page.evaluate(() => sessionStorage.clear()); // the next size in this tab starts a game of its own
   }
   // Turned from upright to its side: refitted at once, the game as it was.
   const p = await open(page, url, phone(360, 640));
@@ -276,46 +278,6 @@ async function phoneGame(browser, url) {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   check(await expectButtons(p), 'on a phone: Yes starts again');
   await page.close();
-}
-
-// One screenshot of the game area: the colour at a place in its logical pixels.
-async function snapshot(p) {
-  const [left, top, fit] = await p.origin();
-  const image = PNG.sync.read(await p.page.screenshot({ type: 'png' }));
-  return ([x, y]) => {
-    const i = (Math.floor((top + y * fit) * p.scale) * image.width + Math.floor((left + x * fit) * p.scale)) * 4;
-    return [image.data[i], image.data[i + 1], image.data[i + 2]];
-  };
-}
-
-const same = (a, b) => a.every((v, i) => v === b[i]);
-
-// What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
-// turn's colour, and the cells with the cursor's black ring round them (top, bottom, left, right).
-async function boardShown(p) {
-  const at = await snapshot(p);
-  const owner = (cell) => {
-    const found = [white, blue, red].findIndex((colour) => same(at(ballPixel(cell)), colour));
-    return found < 0 ? '?' : found - 1;
-  };
-  const ringed = (cell) => {
-    const [x, y] = cellMiddle(cell);
-    return [[0, -15], [0, 15], [-15, 0], [15, 0]].every(([dx, dy]) => same(at([x - 0.5 + dx, y - 3.5 + dy]), [0, 0, 0]));
-  };
-  const cells = [...Array(64).keys()];
-  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed) };
-}
-
-// The board as shown once it passes the test, or as last shown after ten seconds.
-async function boardUntil(p, test) {
-  const end = Date.now() + 10000;
-  let shown;
-  do {
-    shown = await boardShown(p);
-    if (test(shown)) break;
-    await new Promise((r) => setTimeout(r, 20));
-  } while (Date.now() < end);
-  return shown;
 }
 
 // The 76 lines of four in the cube, each once, as the tests' own oracle lists them.

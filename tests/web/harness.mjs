@@ -123,3 +123,43 @@ export async function open(page, url, viewport) {
   await page.waitForSelector(programArea);
   return new Player(page, viewport.deviceScaleFactor || 1);
 }
+
+// One screenshot of the game area: the colour at a place in its logical pixels.
+export async function snapshot(p) {
+  const [left, top, fit] = await p.origin();
+  const image = PNG.sync.read(await p.page.screenshot({ type: 'png' }));
+  return ([x, y]) => {
+    const i = (Math.floor((top + y * fit) * p.scale) * image.width + Math.floor((left + x * fit) * p.scale)) * 4;
+    return [image.data[i], image.data[i + 1], image.data[i + 2]];
+  };
+}
+
+export const same = (a, b) => a.every((v, i) => v === b[i]);
+
+// What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
+// turn's colour, and the cells with the cursor's black ring round them (top, bottom, left, right).
+export async function boardShown(p) {
+  const at = await snapshot(p);
+  const owner = (cell) => {
+    const found = [white, blue, red].findIndex((colour) => same(at(ballPixel(cell)), colour));
+    return found < 0 ? '?' : found - 1;
+  };
+  const ringed = (cell) => {
+    const [x, y] = cellMiddle(cell);
+    return [[0, -15], [0, 15], [-15, 0], [15, 0]].every(([dx, dy]) => same(at([x - 0.5 + dx, y - 3.5 + dy]), [0, 0, 0]));
+  };
+  const cells = [...Array(64).keys()];
+  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed) };
+}
+
+// The board as shown once it passes the test, or as last shown after ten seconds.
+export async function boardUntil(p, test) {
+  const end = Date.now() + 10000;
+  let shown;
+  do {
+    shown = await boardShown(p);
+    if (test(shown)) break;
+    await new Promise((r) => setTimeout(r, 20));
+  } while (Date.now() < end);
+  return shown;
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <utility>
 
 namespace tk {
@@ -168,6 +169,27 @@ Window::~Window()
 
 Window* windowOf(const Form& form) { return static_cast<Window*>(detail::Access::platformWindow(form)); }
 
+// A page's session, in memory, while a test uses one: what the program keeps lasts as a tab's
+// would through its reloads.
+class Session final : public platform::SessionStore {
+public:
+    std::string read(const std::string& name) override
+    {
+        const auto found = kept.find(name);
+        return found == kept.end() ? std::string() : found->second;
+    }
+    void write(const std::string& name, const std::string& text) override
+    {
+        if (text.empty())
+            kept.erase(name);
+        else
+            kept[name] = text;
+    }
+
+    std::map<std::string, std::string> kept;
+};
+Session session;
+
 } // namespace
 
 Record& record() { return recorded; }
@@ -289,6 +311,12 @@ void answerWith(std::function<bool(const std::string&, const std::string&)> next
 int quitStatus() { return status; }
 
 void preferMoreContrast(bool more) { moreContrast = more; }
+
+void useSession(bool use)
+{
+    session.kept.clear();
+    platform::setSessionStore(use ? &session : nullptr);
+}
 
 } // namespace headless
 

@@ -113,4 +113,8 @@ int quitStatus();
 // What prefersMoreContrast answers from now on (false at first).
 void preferMoreContrast(bool more);
 
+// From useSession(true) on, what the program keeps (tk::Keep) lasts, as in a page's session, until
+// useSession(false) forgets it; before, the program keeps nothing, as on the desktop.
+void useSession(bool use);
+
 } // namespace tk::headless

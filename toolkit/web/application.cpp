@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
+#include "toolkit/web/web.h"
 
 #include <emscripten.h>
 
@@ -10,6 +11,7 @@ struct Application::Impl {};
 Application::Application(int argc, char** argv, const std::string& id)
 {
     (void)argc, (void)argv, (void)id; // the page is the program's place and name
+    platform::setSessionStore(&web::pageSession());
 }
 
 Application::~Application() = default;

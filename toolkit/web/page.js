@@ -67,7 +67,9 @@ Module.korvelle = (() => {
     win.room.hidden = win.bar.hidden = false;
     if (onBar >= 0) barControls(win.bar)[onBar].focus({ preventScroll: true, focusVisible: shown });
     else focusButton(win, Math.max(chosen, 0), shown);
-    const kept = self.korvelleEarly || [];
+    // A game taken up from the tab's session is not the frame the player saw: what was done to
+    // that frame is dropped.
+    const kept = keepsAnything() ? [] : self.korvelleEarly || [];
     self.korvelleEarly = null;
     setTimeout(async () => {
       for (const done of kept) {
@@ -113,6 +115,21 @@ Module.korvelle = (() => {
       Module._korvelle_repaint(id);
     });
   });
+  // What the program keeps for the tab's session: the browser keeps it through reloads. One that
+  // refuses its storage (switched off, full) keeps nothing.
+  const keptPrefix = 'korvelle.';
+  function readKept(name) {
+    try { return sessionStorage.getItem(keptPrefix + name) || ''; } catch (e) { return ''; }
+  }
+  function writeKept(name, text) {
+    try {
+      if (text) sessionStorage.setItem(keptPrefix + name, text);
+      else sessionStorage.removeItem(keptPrefix + name);
+    } catch (e) { /* kept nowhere, as on the desktop */ }
+  }
+  function keepsAnything() {
+    try { return Object.keys(sessionStorage).some((name) => name.startsWith(keptPrefix)); } catch (e) { return false; }
+  }
   const whenIdle = (task) => ('requestIdleCallback' in window ? requestIdleCallback(task, { timeout: 2000 }) : setTimeout(task, 0));
   // The service worker fetches every file of the site again to keep them: only once the game is
   // on screen.
@@ -168,6 +185,8 @@ Module.korvelle = (() => {
   }
 
   return {
+    readKept,
+    writeKept,
     // The form's own keys (vbKey codes, and characters' code points) do nothing else here.
     makeWindow(id, title, width, height, back, ownCodes, ownCharacters) {
       document.title = title;

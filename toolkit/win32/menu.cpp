@@ -1,6 +1,8 @@
 #include "toolkit/win32/win32.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -10,7 +12,13 @@ namespace {
 class MenuItem;
 std::map<UINT, MenuItem*> byCommand;
 UINT lastCommand = 0x1000; // clear of the dialog keys' IDOK and IDCANCEL
-std::map<HWND, HACCEL> accelerators;
+// A form's shortcuts, made when first asked for after its items changed, not once for each item
+// as its bar is built.
+struct Accelerators {
+    HACCEL table = nullptr;
+    bool stale = true;
+};
+std::map<HWND, Accelerators> accelerators;
 
 std::wstring shortcutText(const Shortcut& shortcut)
 {
@@ -54,6 +62,10 @@ public:
         if (IsMenu(owner_)) // its parent's removal took it with it
             DeleteMenu(owner_, command_, MF_BYCOMMAND);
         changed();
+        const HWND form = form_;
+        if (std::none_of(byCommand.begin(), byCommand.end(), [form](const auto& item) { return item.second->form_ == form; }))
+            if (const auto gone = accelerators.extract(form); gone && gone.mapped().table)
+                DestroyAcceleratorTable(gone.mapped().table);
     }
     void caption(const std::string& text) override
     {
@@ -64,13 +76,13 @@ public:
         info.fMask = MIIM_STRING;
         info.dwTypeData = const_cast<wchar_t*>(wide.c_str());
         SetMenuItemInfoW(owner_, command_, FALSE, &info);
-        DrawMenuBar(form_);
+        redrawBar();
     }
     void checked(bool on) override { CheckMenuItem(owner_, command_, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); }
     void enabled(bool on) override
     {
         EnableMenuItem(owner_, command_, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
-        DrawMenuBar(form_);
+        redrawBar();
     }
     void onClick(std::function<void()> handler) override { clicked_ = std::move(handler); }
 
@@ -86,6 +98,20 @@ public:
             SetMenuItemInfoW(owner_, command_, FALSE, &info);
         }
         return popup_;
+    }
+
+    // Its lines in its form's accelerator table, if it has a shortcut there: Windows' programs
+    // redo on Ctrl+Y as well.
+    void addAcceleratorsOn(HWND form, std::vector<ACCEL>& lines) const
+    {
+        if (form != form_ || !spec_.shortcut.key)
+            return;
+        const std::int16_t shift = spec_.shortcut.shift;
+        const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
+                          (shift & vbShiftMask ? FSHIFT : 0);
+        lines.push_back({virt, static_cast<WORD>(spec_.shortcut.key), static_cast<WORD>(command_)});
+        if (spec_.role == MenuRole::redo)
+            lines.push_back({FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(command_)});
     }
 
     void click() const
@@ -104,26 +130,21 @@ private:
         return text;
     }
 
-    // The bar shows its change, and the form's shortcuts are made anew.
-    void changed()
+    // Only a bar on screen: each redraw lays the form's frame out anew, and a hidden form's
+    // bar is laid out once, as the form shows (window.cpp).
+    void redrawBar() const
+    {
+        if (IsWindowVisible(form_))
+            DrawMenuBar(form_);
+    }
+
+    // The bar shows its change, and the form's shortcuts are made anew when next asked for.
+    void changed() const
     {
         if (!IsWindow(form_))
             return;
-        DrawMenuBar(form_);
-        if (const auto old = accelerators.find(form_); old != accelerators.end()) {
-            DestroyAcceleratorTable(old->second);
-            accelerators.erase(old);
-        }
-        std::vector<ACCEL> table;
-        for (const auto& [command, item] : byCommand)
-            if (item->form_ == form_ && item->spec_.shortcut.key) {
-                const std::int16_t shift = item->spec_.shortcut.shift;
-                const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
-                                  (shift & vbShiftMask ? FSHIFT : 0);
-                table.push_back({virt, static_cast<WORD>(item->spec_.shortcut.key), static_cast<WORD>(command)});
-            }
-        if (!table.empty())
-            accelerators[form_] = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+        redrawBar();
+        accelerators[form_].stale = true;
     }
 
     HWND form_;
@@ -148,7 +169,20 @@ bool win32::clickMenu(UINT command)
 HACCEL win32::acceleratorsOf(HWND form)
 {
     const auto found = accelerators.find(form);
-    return found == accelerators.end() ? nullptr : found->second;
+    if (found == accelerators.end())
+        return nullptr;
+    Accelerators& made = found->second;
+    if (made.stale) {
+        if (made.table)
+            DestroyAcceleratorTable(std::exchange(made.table, nullptr));
+        std::vector<ACCEL> lines;
+        for (const auto& [command, item] : byCommand)
+            item->addAcceleratorsOn(form, lines);
+        if (!lines.empty())
+            made.table = CreateAcceleratorTableW(lines.data(), static_cast<int>(lines.size()));
+        made.stale = false;
+    }
+    return made.table;
 }
 
 std::unique_ptr<platform::MenuItem> platform::makeMenuItem(Window& window, MenuItem* parent, const MenuSpec& spec)

@@ -92,6 +92,10 @@ public:
 
     void show() override
     {
+        // The bar's items came in while the window was hidden: its frame is laid out once, for all.
+        if (menuBar_ && !IsWindowVisible(hwnd_))
+            SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         ShowWindow(hwnd_, SW_SHOW);
         lastShown = hwnd_;
         if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE))

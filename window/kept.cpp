@@ -1,0 +1,39 @@
+// The game kept for the page's session, so that a tab the browser reloads (phones unload pages
+// in the background) shows the same game. The desktop keeps nothing.
+#include "toolkit/session.h"
+#include "window/form1.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+constexpr const char* keptName = "game";
+// The kept text's first line: a record another version kept is not read as this one's.
+constexpr std::string_view keptHeader = "Korvelle record 1\n";
+} // namespace
+
+void Form1::keep()
+{
+    if (record_.players)
+        tk::Keep(keptName, std::string(keptHeader) + rules::write(record_));
+}
+
+void Form1::forget() { tk::Keep(keptName, {}); }
+
+void Form1::takeUpKept()
+{
+    const std::string kept = tk::Kept(keptName);
+    if (kept.empty())
+        return;
+    std::optional<rules::Record> record;
+    std::string why = "it was kept by another version";
+    if (std::string_view(kept).starts_with(keptHeader))
+        record = rules::readRecord(std::string_view(kept).substr(keptHeader.size()), &why);
+    if (!record) {
+        tk::Log("the game kept for this tab cannot be read (" + why + "), so a new one starts");
+        forget();
+        return;
+    }
+    replay(*record);
+}
