@@ -3,9 +3,12 @@
 // because the machines are shared and noisy.
 #include "board/geometry.h"
 #include "rules/lines.h"
+#include "rules/players.h"
 #include "rules/scoring.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/language.h"
 #include "toolkit/qt/test_hooks.h"
+#include "toolkit/words.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -18,7 +21,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -219,6 +224,22 @@ int main(int argc, char** argv)
     row("a claim and its paint", paintAfterClaim);
     row("a full-window repaint alone", paintWhole);
     std::printf("  ratio claim-and-paint / full repaint: %.2f\n", paintAfterClaim / paintWhole);
+
+    // What the program does once, at its first word: read the environment, match its names
+    // against every language shipped (a list whose first two names miss), take that catalogue.
+    std::printf("\n4. Choosing the language\n");
+    setenv("LANGUAGE", "sv_SE:fi:pt_PT.UTF-8", 1);
+    const double choosing = median(
+        [] {
+            const std::vector<std::string> wanted = tk::languagesFromEnvironment();
+            keep(tk::UseLanguage(tk::Languages()[tk::matchLanguage(wanted, tk::Languages()).value_or(0)]));
+        },
+        200);
+    const double lookup = median([] { keep(tk::tr(rules::players[3].takenBack)); }, 2000);
+    row("the environment read, matched, its catalogue taken", choosing,
+        choosing < 1e6 ? "(target well under 1 ms: met)" : "(target well under 1 ms: MISSED)");
+    row("one message looked up in that catalogue", lookup);
+    tk::UseLanguage("en");
     tk::AnswerMsgBoxWith(nullptr);
     tk::OnEnd(nullptr);
     return 0;

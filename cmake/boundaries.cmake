@@ -3,7 +3,7 @@
 # but this keeps a platform from reaching into the toolkit's core.
 # - Qt only in toolkit/qt/, Windows only in toolkit/win32/.
 # - A platform folder only translates: of the toolkit it sees the platform interface, its plain
-#   types and the Application, and its own folder; its test hooks, in test_hooks.cpp, also
+#   types, the Application and the words (its own, such as Yes and No), and its own folder; its test hooks, in test_hooks.cpp, also
 #   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
 # - The core, and rules/, board/, window/, computer/ and the program's start (and its page's
 #   worker program's), include no platform; computer/ includes only rules/lines.h, its own folder and the standard library.
@@ -24,7 +24,7 @@ set(emscripten_include "${include}[<\"]emscripten(\\.h|/[^>\"]*)[>\"]")
 set(windows_include "${include}[<\"](windows|win[a-z]+|gdiplus|commctrl|shellapi|shobjidl|objbase)\\.h[>\"]")
 set(project_include "${include}[<\"]((toolkit|rules|board|window|computer)/[^>\"]*)[>\"]")
 set(platform_folder "^toolkit/(qt|win32|web|headless)/")
-set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolkit/application.h)
+set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolkit/application.h toolkit/words.h)
 
 file(GLOB_RECURSE program_sources RELATIVE ${root} CONFIGURE_DEPENDS
      ${root}/main.cpp ${root}/worker.cpp ${root}/board/*.[ch]* ${root}/rules/*.[ch]* ${root}/window/*.[ch]*

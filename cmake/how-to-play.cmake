@@ -1,24 +1,34 @@
 # How to play, written once in data/how-to-play.md, for the manual page (roff), the page
 # (html), the AppStream metainfo (appstream: paragraphs and lists, no headings) and the
 # Windows zip (text, wrapped at 78 columns). The Markdown it reads: paragraphs, "## "
-# headings and "- " lists whose items go on with indented lines; nothing inline. The program's
-# own box (box) has a line a paragraph, which the box wraps to its width.
+# headings and "- " lists whose items go on with indented lines; nothing inline. The program
+# (parts) has each block, a message of the catalogues, for its box to join a line a block; the
+# catalogues' template (pot) has the same blocks as messages.
 #
 # Included, it gives how_to_play(FORMAT RESULT). Run as a script, it writes a template with
-# @HOW_TO_PLAY@ in that format:
-#   cmake -DFORMAT=text -DTEMPLATE=in -DOUTPUT=out -P cmake/how-to-play.cmake
+# @HOW_TO_PLAY@ in that format, from the Markdown named by MARKDOWN if given (a translation):
+#   cmake -DFORMAT=text -DTEMPLATE=in -DOUTPUT=out [-DMARKDOWN=file] -P cmake/how-to-play.cmake
 # or checks that a file holds the Markdown word for word:
 #   cmake -DCONTAINS=README.md -P cmake/how-to-play.cmake
 cmake_policy(VERSION 3.25)
 set(HOW_TO_PLAY_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../data/how-to-play.md)
 
-# Words filled into lines of at most 78 columns, each line after the first indented.
+# The characters of a UTF-8 text: its bytes but the continuation bytes (0x80 to 0xbf).
+function(how_to_play_characters text result)
+  string(ASCII 128 first)
+  string(ASCII 191 last)
+  string(REGEX REPLACE "[${first}-${last}]" "" text "${text}")
+  string(LENGTH "${text}" length)
+  set(${result} ${length} PARENT_SCOPE)
+endfunction()
+
+# Words filled into lines of at most 78 characters, each line after the first indented.
 function(how_to_play_wrap text indent result)
   string(REPLACE " " ";" words "${text}")
   set(out "")
   set(line "")
   foreach(word IN LISTS words)
-    string(LENGTH "${line} ${word}" length)
+    how_to_play_characters("${line} ${word}" length)
     if(line STREQUAL "")
       set(line "${word}")
     elseif(length GREATER 78)
@@ -40,7 +50,10 @@ function(how_to_play_inline format text result)
   elseif(format STREQUAL "text")
     string(ASCII 2 glue) # a space no line breaks at, until the lines are made
     string(REPLACE " × " "${glue}x${glue}" text "${text}")
-  else()
+  elseif(format STREQUAL "pot")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+  elseif(NOT format STREQUAL "parts")
     string(REPLACE "&" "&amp;" text "${text}")
     string(REPLACE "<" "&lt;" text "${text}")
     string(REPLACE ">" "&gt;" text "${text}")
@@ -88,21 +101,28 @@ function(how_to_play format result)
           string(APPEND out ".IP \\(bu 2\n${text}\n")
         endforeach()
       endif()
-    elseif(format STREQUAL "box")
-      if(previous)
-        string(APPEND out "\n")
-      endif()
+    elseif(format STREQUAL "parts")
+      set(part ${kind})
       if(kind STREQUAL "list")
-        list(TRANSFORM texts PREPEND "- ")
+        set(part listItem)
       endif()
-      list(JOIN texts "\n" lines)
-      string(APPEND out "${lines}\n")
+      foreach(text IN LISTS texts)
+        string(APPEND out "    {HowToPlayKind::${part}, R\"help(${text})help\"},\n")
+      endforeach()
+    elseif(format STREQUAL "pot")
+      foreach(text IN LISTS texts)
+        string(APPEND out "#. How to play: a ${kind}")
+        if(kind STREQUAL "list")
+          string(APPEND out " item")
+        endif()
+        string(APPEND out "\n#: data/how-to-play.md\nmsgid \"${text}\"\nmsgstr \"\"\n\n")
+      endforeach()
     elseif(format STREQUAL "text")
       if(previous)
         string(APPEND out "\n")
       endif()
       if(kind STREQUAL "heading")
-        string(LENGTH "${texts}" length)
+        how_to_play_characters("${texts}" length)
         string(REPEAT "-" ${length} rule)
         string(APPEND out "${texts}\n${rule}\n")
       elseif(kind STREQUAL "paragraph")
@@ -152,6 +172,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
       message(FATAL_ERROR "${CONTAINS} does not hold data/how-to-play.md word for word")
     endif()
   else()
+    if(MARKDOWN)
+      set(HOW_TO_PLAY_SOURCE ${MARKDOWN})
+    endif()
     how_to_play(${FORMAT} HOW_TO_PLAY)
     configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
   endif()

@@ -1,10 +1,11 @@
 #pragma once
-// The four player slots, in the order of play.
+// The four player slots, in the order of play, with every sentence that names one: a message
+// for each player, so that a language whose words agree with the colour can say it right.
 #include "rules/palette.h"
+#include "toolkit/words.h"
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace rules {
 
@@ -12,17 +13,37 @@ inline constexpr int slotCount = 4;
 
 struct Player {
     tk::Color color;
-    std::string_view name;     // "Blue", spoken and in score captions
-    std::string_view initial;  // the mark in a claimed ball
-    std::string_view turnText; // on the turn label
-    std::string_view wonText;  // in the end-of-game message
+    tk::Message initial;  // the mark in a claimed ball
+    tk::Message turnText; // on the turn label
+    tk::Message wonText;  // in the end-of-game message
+    tk::Message score;    // a score caption: %1$d the lines completed
+    tk::Message owns;     // a cell's state, said aloud: %1$d its level, %2$d its row, %3$d its column
+    tk::Message takes;    // a claim, said aloud: the cell as above
+    tk::Message takenBack; // a move taken back, said aloud: the cell as above
 };
 
 inline constexpr std::array<Player, slotCount> players{{
-    {palette::blue, "Blue", "B", "Blue's Turn", "Blue won."},
-    {palette::red, "Red", "R", "Red's Turn", "Red won."},
-    {palette::green, "Green", "G", "Green's Turn", "Green won."},
-    {palette::yellow, "Yellow", "Y", "Yellow's Turn", "Yellow won."},
+    // TRANSLATORS: "mark of Blue": the initial shown in Blue's balls, one letter; the four
+    // players' must differ. "Blue's Turn" is on a label 201 pixels wide in a large font.
+    {palette::blue, tk::msg("mark of Blue", "B"), tk::msg("Blue's Turn"), tk::msg("Blue won."),
+     // TRANSLATORS: a score label; %1$d is the number of lines completed
+     tk::msg("Blue: %1$d"),
+     // TRANSLATORS: said by a screen reader: a cell (its level, row and column, from 1) and its owner
+     tk::msg("Level %1$d, row %2$d, column %3$d: Blue"),
+     tk::msg("Blue takes level %1$d, row %2$d, column %3$d."),
+     tk::msg("Blue's move at level %1$d, row %2$d, column %3$d is taken back.")},
+    {palette::red, tk::msg("mark of Red", "R"), tk::msg("Red's Turn"), tk::msg("Red won."),
+     tk::msg("Red: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Red"),
+     tk::msg("Red takes level %1$d, row %2$d, column %3$d."),
+     tk::msg("Red's move at level %1$d, row %2$d, column %3$d is taken back.")},
+    {palette::green, tk::msg("mark of Green", "G"), tk::msg("Green's Turn"), tk::msg("Green won."),
+     tk::msg("Green: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Green"),
+     tk::msg("Green takes level %1$d, row %2$d, column %3$d."),
+     tk::msg("Green's move at level %1$d, row %2$d, column %3$d is taken back.")},
+    {palette::yellow, tk::msg("mark of Yellow", "Y"), tk::msg("Yellow's Turn"), tk::msg("Yellow won."),
+     tk::msg("Yellow: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Yellow"),
+     tk::msg("Yellow takes level %1$d, row %2$d, column %3$d."),
+     tk::msg("Yellow's move at level %1$d, row %2$d, column %3$d is taken back.")},
 }};
 
 constexpr tk::Color playerColor(int slot) { return players[slot].color; }

@@ -29,7 +29,7 @@ std::array<int, slotCount> countLines(const Balls& Ball)
 
 std::string scoreCaption(int slot, int count)
 {
-    return std::string(players[slot].name) + ": " + std::to_string(count);
+    return tk::format(tk::tr(players[slot].score), {std::to_string(count)});
 }
 
 int claimedCells(const Balls& Ball)
@@ -47,11 +47,11 @@ std::string resultText(const std::array<int, slotCount>& score)
         for (int other = 0; other < slotCount; ++other)
             best = best && (other == slot || score[slot] > score[other]);
         if (best)
-            return std::string(players[slot].wonText);
+            return tk::tr(players[slot].wonText);
     }
-    return "It was a tie.";
+    return tk::tr("It was a tie.");
 }
 
-std::string endPrompt(const std::array<int, slotCount>& score) { return resultText(score) + "\rPlay again?"; }
+std::string endPrompt(const std::array<int, slotCount>& score) { return resultText(score) + "\r" + tk::tr("Play again?"); }
 
 } // namespace rules

@@ -4,10 +4,11 @@
 namespace rules {
 
 namespace {
-std::string place(const char* level, int cell)
+// A sentence about a cell: its level, row and column, counted from 1, fill %1$d, %2$d and %3$d.
+std::string aboutCell(const tk::Message& sentence, int cell)
 {
-    return level + std::to_string(board::levelOf(cell) + 1) + ", row " + std::to_string(board::rowOf(cell) + 1) +
-           ", column " + std::to_string(board::colOf(cell) + 1);
+    return tk::format(tk::tr(sentence), {std::to_string(board::levelOf(cell) + 1), std::to_string(board::rowOf(cell) + 1),
+                                         std::to_string(board::colOf(cell) + 1)});
 }
 } // namespace
 
@@ -21,16 +22,18 @@ std::optional<int> ownerOf(const Balls& Ball, int cell)
 std::string cellState(const Balls& Ball, int cell)
 {
     const std::optional<int> owner = ownerOf(Ball, cell);
-    return place("Level ", cell) + ": " + (owner ? std::string(players[*owner].name) : "free");
+    // TRANSLATORS: said by a screen reader: a cell (its level, row and column, from 1) no one has claimed
+    return aboutCell(owner ? players[*owner].owns : tk::msg("Level %1$d, row %2$d, column %3$d: free"), cell);
 }
 
-std::string claimText(int slot, int cell) { return std::string(players[slot].name) + " takes " + place("level ", cell) + "."; }
+std::string claimText(int slot, int cell) { return aboutCell(players[slot].takes, cell); }
 
-std::string takenBackText(int slot, int cell)
+std::string takenBackText(int slot, int cell) { return aboutCell(players[slot].takenBack, cell); }
+
+std::string hintText(int cell)
 {
-    return std::string(players[slot].name) + "'s move at " + place("level ", cell) + " is taken back.";
+    // TRANSLATORS: said by a screen reader: the cell the Hint menu item shows
+    return aboutCell(tk::msg("Hint: level %1$d, row %2$d, column %3$d."), cell);
 }
-
-std::string hintText(int cell) { return "Hint: " + place("level ", cell) + "."; }
 
 } // namespace rules

@@ -3,10 +3,12 @@
 // that frame back (it is loaded async): once the frame is on screen it loads the program, and
 // from when it runs it keeps what the player does to the frame (a press on the board, a button
 // clicked, a control of the bar used) for the program to replay once it takes its place. If
-// the program cannot load, the page says so.
+// the program cannot load, the page says so. The page holds a frame for each language; the one of
+// its <html lang>, chosen in its head, is the one shown.
 (() => {
   const kept = (self.korvelleEarly = []);
-  const board = () => document.querySelector('.korvelle-early svg');
+  const shown = (part) => `.${part}[lang="${document.documentElement.lang}"]`;
+  const board = () => document.querySelector(`${shown('korvelle-early')} svg`);
   document.addEventListener('pointerdown', (event) => {
     const svg = board();
     if (!svg || !svg.contains(event.target)) return;
@@ -18,10 +20,10 @@
                 button, shiftKey, ctrlKey, altKey, metaKey });
   });
   document.addEventListener('click', (event) => {
-    const buttons = [...document.querySelectorAll('.korvelle-early button')];
+    const buttons = [...document.querySelectorAll(`${shown('korvelle-early')} button`)];
     const control = buttons.indexOf(event.target.closest && event.target.closest('button'));
     if (control >= 0) kept.push({ control });
-    const onBar = [...document.querySelectorAll('.korvelle-early-bar :is(button, input)')].indexOf(event.target);
+    const onBar = [...document.querySelectorAll(`${shown('korvelle-early-bar')} :is(button, input)`)].indexOf(event.target);
     if (onBar >= 0) kept.push({ menu: onBar });
   });
   document.addEventListener('contextmenu', (event) => {
@@ -32,7 +34,7 @@
     if (event.target.tagName !== 'SCRIPT') return;
     const line = document.createElement('p');
     line.className = 'korvelle-ended';
-    line.textContent = 'Korvelle could not be loaded. Reload the page to try again.';
+    line.textContent = self.korvelleWords[0]; // "could not be loaded", in the page's language
     document.getElementById('korvelle').replaceChildren(line);
   }, true);
   // The program starts once the frame is on screen, so that its script does not delay it.

@@ -1,31 +1,108 @@
-// Writes the game's first frame for the page to show before the program has loaded, as the
-// program paints it on the headless toolkit. It runs at build time, under Node.
-// Usage: first_frame HTML_FILE CSS_FILE
+// Writes what the page shows before the program has loaded, in every language the program
+// speaks: the game's first frame as the program paints it on the headless toolkit, how to play
+// (as Markdown, for the page's text under the game area), the page's own lines, and the table the
+// page's head chooses its language by, made by the core's matcher. It runs at build time, under
+// Node.
+// Usage: first_frame OUT_DIR
+//   OUT_DIR/frame.css, and for each language LL: frame-LL.html, how-to-play-LL.md, words-LL.txt;
+//   OUT_DIR/languages.json: a language's name (lower case, "pt_br" or "pt") → the tag it is shown in.
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/headless/snapshot.h"
+#include "toolkit/language.h"
+#include "toolkit/words.h"
 #include "window/form1.h"
+#include "window/help_text.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
+
+namespace {
+
+// The page's own words, around the program, a line each in words-LL.txt.
+constexpr tk::Message pageWords[] = {
+    tk::msg("Korvelle could not be loaded. Reload the page to try again."),
+    tk::msg("Korvelle could not start in this browser."),
+    tk::msg("Once the page has been opened, it plays without a network, and the browser can install it as an app."),
+};
+
+std::string bcp47(std::string_view tag)
+{
+    std::string out(tag);
+    for (char& c : out)
+        c = c == '_' ? '-' : c;
+    return out;
+}
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The blocks of how to play, translated, as data/how-to-play.md writes them.
+std::string howToPlay()
+{
+    std::string text;
+    const HowToPlayBlock* previous = nullptr;
+    for (const HowToPlayBlock& block : howToPlayBlocks) {
+        const bool item = block.kind == HowToPlayKind::listItem;
+        if (previous)
+            text += previous->kind == HowToPlayKind::listItem && item ? "\n" : "\n\n";
+        text += (item ? "- " : block.kind == HowToPlayKind::heading ? "## " : "") + tk::tr(block.text);
+        previous = &block;
+    }
+    return text + "\n";
+}
+
+bool write(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: first_frame HTML_FILE CSS_FILE\n";
+    if (argc != 2) {
+        std::cerr << "usage: first_frame OUT_DIR\n";
         return 2;
     }
+    const std::string out = argv[1];
     tk::Application toolkit(argc, argv);
-    const auto form = std::make_unique<Form1>();
-    form->Show();
-    tk::headless::runPosted();
-    const auto frame = tk::headless::snapshot(*form);
-    if (!frame) {
-        std::cerr << "first_frame: the game showed no window\n";
-        return 1;
+    std::string table;
+    for (std::string_view tag : tk::Languages()) {
+        if (!tk::UseLanguage(tag))
+            return 1;
+        const auto form = std::make_unique<Form1>();
+        form->Show();
+        tk::headless::runPosted();
+        const auto frame = tk::headless::snapshot(*form);
+        if (!frame) {
+            std::cerr << "first_frame: the game showed no window\n";
+            return 1;
+        }
+        std::string words;
+        for (const tk::Message& each : pageWords)
+            words += tk::tr(each) + "\n";
+        const std::string name(tag);
+        if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css) ||
+            !write(out + "/how-to-play-" + name + ".md", howToPlay()) || !write(out + "/words-" + name + ".txt", words))
+            return 1;
+        // What the core's matcher makes of this language with its region and alone.
+        const std::string language = lower(tag.substr(0, tag.find('_')));
+        for (const std::string& key : {lower(tag), language}) {
+            const auto chosen = tk::matchLanguage({{key}}, tk::Languages());
+            if (table.find("\"" + key + "\":") == std::string::npos && chosen)
+                table += (table.empty() ? "" : ",") + ("\"" + key + "\":\"" + bcp47(tk::Languages()[*chosen]) + "\"");
+        }
     }
-    std::ofstream(argv[1]) << frame->html;
-    std::ofstream(argv[2]) << frame->css;
-    return 0;
+    return write(out + "/languages.json", "{" + table + "}") ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 # Writes the site's page and service worker, after every build:
 #   cmake -DSITE=... -DHERE=... -DTARGET=... [-DWORKER=...] -DFRAME=... -DCOPIED=... -P site.cmake
-# The page takes in the game's first frame (FRAME.html) and its style sheet with the frame's
-# places (page.css, FRAME.css), inline so that nothing else holds the frame back; the policy
-# allows that style by its hash. Below the game area, how to play, from data/how-to-play.md. The
-# page names the program and its worker program. The service worker lists the site's files, the
-# worker program's among them, and names its cache by a hash of their content.
+# The page takes in the game's first frame in every language (FRAME/frame-LL.html) and its style
+# sheet with the frame's places (page.css, FRAME/frame.css), inline so that nothing else holds the
+# frame back, and the script in its head that chooses the language (head.js.in, with the table and
+# the page's own lines of FRAME/); the policy allows that style and that script by their hashes.
+# Each language's frame and text show only under its <html lang>. Below the game area, how to
+# play, from data/how-to-play.md as each language has it. The page names the program and its
+# worker program. The service worker lists the site's files, the worker program's among them,
+# and names its cache by a hash of their content.
 cmake_policy(VERSION 3.25)
 
 # The base64 text of the bytes a hexadecimal text spells, as a policy's hash source wants.
@@ -34,14 +37,59 @@ function(base64_of_hex hex result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${FRAME}.html FIRST_FRAME)
+# A text as a JavaScript string.
+function(quoted text result)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${result} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+include(${HERE}/../cmake/how-to-play.cmake)
+file(READ ${FRAME}/languages.json LANGUAGES)
+file(GLOB frames RELATIVE ${FRAME} ${FRAME}/frame-*.html)
+list(SORT frames)
+list(REMOVE_ITEM frames frame-en.html)
+list(PREPEND frames frame-en.html) # English first: the page's language until its head says another
+set(FIRST_FRAME "")
+set(ABOUT "")
+set(WORDS "")
+set(hidden "")
+set(WORDS_SEPARATOR "")
+foreach(name IN LISTS frames)
+  string(REGEX REPLACE "^frame-(.*)\\.html$" "\\1" tag ${name})
+  string(REPLACE "_" "-" lang ${tag})
+  set(marked "lang=\"${lang}\" data-language=\"${lang}\"")
+  file(READ ${FRAME}/${name} frame)
+  string(REPLACE "class=\"korvelle-room korvelle-early\"" "class=\"korvelle-room korvelle-early\" ${marked}" frame "${frame}")
+  string(REPLACE "class=\"korvelle-bar korvelle-early-bar\"" "class=\"korvelle-bar korvelle-early-bar\" ${marked}" frame
+         "${frame}")
+  # Each language's choices a group of their own: one group's checked item would uncheck another's.
+  string(REPLACE "name=\"korvelle-early-" "name=\"korvelle-early-${lang}-" frame "${frame}")
+  string(APPEND FIRST_FRAME "${frame}")
+  file(READ ${FRAME}/words-${tag}.txt lines)
+  string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n([^\n]*)" lines "${lines}")
+  quoted("${CMAKE_MATCH_1}" not_loaded)
+  quoted("${CMAKE_MATCH_2}" not_started)
+  set(offline "${CMAKE_MATCH_3}")
+  string(APPEND WORDS "${WORDS_SEPARATOR}\"${lang}\":[${not_loaded},${not_started}]")
+  set(WORDS_SEPARATOR ",")
+  set(HOW_TO_PLAY_SOURCE ${FRAME}/how-to-play-${tag}.md)
+  how_to_play(html text)
+  string(APPEND ABOUT "<section class=\"korvelle-about\" ${marked} aria-labelledby=\"korvelle-heading-${lang}\">\n"
+         "<h1 id=\"korvelle-heading-${lang}\">Korvelle</h1>\n${text}\n<p>${offline}</p>\n</section>\n")
+  string(APPEND hidden "html:not([lang=\"${lang}\"]) [data-language=\"${lang}\"] { display: none; }\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" ABOUT "${ABOUT}")
+set(WORDS "{${WORDS}}")
 file(READ ${HERE}/page.css page)
-file(READ ${FRAME}.css frame)
-set(STYLE "${page}${frame}")
+file(READ ${FRAME}/frame.css frame)
+set(STYLE "${page}${frame}/* Each language's first frame and text, under its <html lang> alone. */\n${hidden}")
 string(SHA256 style_digest "${STYLE}")
 base64_of_hex(${style_digest} STYLE_HASH)
-include(${HERE}/../cmake/how-to-play.cmake)
-how_to_play(html HOW_TO_PLAY)
+configure_file(${HERE}/head.js.in ${FRAME}/head.js @ONLY)
+file(READ ${FRAME}/head.js HEAD_SCRIPT)
+string(SHA256 script_digest "${HEAD_SCRIPT}")
+base64_of_hex(${script_digest} SCRIPT_HASH)
 set(WORKER_SCRIPT "")
 if(WORKER)
   set(WORKER_SCRIPT ${WORKER}.js)

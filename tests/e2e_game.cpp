@@ -1,6 +1,8 @@
 // The real program under a real X server, played as a person would: xdotool moves the mouse
 // and presses keys, and every check reads the screen's own pixels. KORVELLE_BINARY is the
-// command that starts it: the Linux program, or tests/wine-run with the Windows one.
+// command that starts it: the Linux program, or tests/wine-run with the Windows one. The game
+// may speak another language: KORVELLE_MENU_KEYS then names its Computer menu's access key and
+// Hard's ("alt+c h" in English); everything else is read from pixels.
 #include "tests/screen_driver.h"
 
 #include <QTest>
@@ -516,9 +518,11 @@ private slots:
 
         // From the keyboard the menu opens with its first item highlighted, light on dark: six
         // lines of dark text show.
-        key("alt+c");
+        const QStringList menuKeys = qEnvironmentVariable("KORVELLE_MENU_KEYS", QStringLiteral("alt+c h")).split(' ');
+        QCOMPARE(menuKeys.size(), 2);
+        key(menuKeys[0]);
         QVERIFY(menuShows(6));
-        key("h");
+        key(menuKeys[1]);
         QVERIFY(menuShows(0));
         // From the title, nothing is highlighted: Red is the second line.
         clickAt(computerTitle);

@@ -4,10 +4,12 @@
 # hint, with the menus used by the mouse. Runs under tests/with-xvfb and
 # tests/with-orca, which give the display, the session and the log of what Orca says. Each
 # step waits until Orca has said what it should, as a person would listen before going on.
-# Usage: screen_reader_test.sh KORVELLE_BINARY
+# The steps and sentences are those of screen-reader/game.txt, or of the file named, for the
+# program in another language.
+# Usage: screen_reader_test.sh KORVELLE_BINARY [GAME_FILE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$here/screen-reader/game.txt
+game=${2:-$here/screen-reader/game.txt}
 program=
 trap '[ -z "$program" ] || { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; } || true' EXIT
 

@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tk::platform {
 
@@ -145,6 +148,15 @@ void setSessionStore(SessionStore* store);
 
 // Whether the player's system asks for more contrast than usual.
 bool prefersMoreContrast();
+
+// The languages the system's own settings ask for, most wanted first, as POSIX or BCP 47 names;
+// none where the POSIX environment says it, which the core reads.
+std::vector<std::string> preferredLanguages();
+
+// Messages the platform holds translated beside the program, English first in each pair, in
+// the language of this tag: the page's own text of how to play, which its program's catalogues
+// leave out so as not to carry it twice. None on the desktops, whose catalogues hold everything.
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view tag);
 
 // Hides every window and makes the event loop return with this status.
 void quit(int status);

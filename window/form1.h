@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
+#include "toolkit/words.h"
 #include "toolkit/worker.h"
 #include "window/opponent.h"
 
@@ -106,4 +107,9 @@ private:
     Opponent opponent_{*this};
 };
 
-inline constexpr const char* gameTitle = "Korvelle";
+inline constexpr const char* gameTitle = "Korvelle"; // a name, the same in every language
+// The player-count buttons' captions, for 2, 3 and 4 players.
+inline constexpr tk::Message playerCounts[] = {
+    // TRANSLATORS: the buttons that choose the number of players, 81 × 33 pixels each: keep it
+    // short ("2 jugadores"), or break it into two lines with \n; ./dev captions checks that it fits.
+    tk::msg("2 Players?"), tk::msg("3 Players?"), tk::msg("4 Players?")};

@@ -1,15 +1,33 @@
 #include "toolkit/dialogs.h"
+#include "toolkit/words.h"
 #include "window/form1.h"
 #include "window/help_text.h"
 
 #include <string>
 
-void Form1::howToPlay() { tk::MsgBox(howToPlayText, tk::vbOKOnly, "How to Play"); }
+namespace {
+// A line a block, a blank line between blocks but for the items of one list.
+std::string howToPlayText()
+{
+    std::string text;
+    const HowToPlayBlock* previous = nullptr;
+    for (const HowToPlayBlock& block : howToPlayBlocks) {
+        const bool item = block.kind == HowToPlayKind::listItem;
+        if (previous)
+            text += previous->kind == HowToPlayKind::listItem && item ? "\n" : "\n\n";
+        text += (item ? "- " : "") + tk::tr(block.text);
+        previous = &block;
+    }
+    return text;
+}
+} // namespace
+
+void Form1::howToPlay() { tk::MsgBox(howToPlayText(), tk::vbOKOnly, tk::tr("How to Play")); }
 
 void Form1::about()
 {
-    tk::MsgBox(std::string(gameTitle) + " " + versionText +
-                   "\rNoughts and crosses in a 4 × 4 × 4 cube, for two to four players, or one against the "
-                   "computer.\rFree software under the MIT licence.",
-               tk::vbOKOnly, "About Korvelle");
+    tk::MsgBox(std::string(gameTitle) + " " + versionText + "\r" +
+                   tk::tr("Noughts and crosses in a 4 × 4 × 4 cube, for two to four players, or one against the computer.") +
+                   "\r" + tk::tr("Free software under the MIT licence."),
+               tk::vbOKOnly, tk::tr("About Korvelle"));
 }

@@ -84,7 +84,7 @@ void Form1::showMarks(bool shown)
     marksShown_ = shown;
     for (int cell = 0; cell < board::cells; ++cell)
         if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-            Ball(cell).Caption(shown ? std::string(rules::players[*owner].initial) : std::string());
+            Ball(cell).Caption(shown ? tk::tr(rules::players[*owner].initial) : std::string());
 }
 
 void Form1::markBall(int cell)
@@ -92,5 +92,5 @@ void Form1::markBall(int cell)
     if (!marksShown_)
         return;
     if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-        Ball(cell).Caption(std::string(rules::players[*owner].initial));
+        Ball(cell).Caption(tk::tr(rules::players[*owner].initial));
 }

@@ -38,7 +38,7 @@ void Form1::showTurn()
 {
     // Before the first move the label keeps its design's fill, as when the board first appeared.
     Turn().BackColor(record_.played ? rules::playerColor(turn) : palette::unplayed);
-    Turn().Caption(std::string(rules::players[turn].turnText));
+    Turn().Caption(tk::tr(rules::players[turn].turnText));
 }
 
 void Form1::combos()

@@ -20,7 +20,7 @@ void Form1::Form_Load()
         Players(i).Visible(true);
         Players(i).Top(200);
         Players(i).Left(100 * i - 150);
-        Players(i).Caption(std::to_string(i) + " Players?");
+        Players(i).Caption(tk::tr(playerCounts[i - 2]));
         Players(i).BackColor(rules::playerColor(i - 1)); // the last player who joins
     }
     takeUpKept();

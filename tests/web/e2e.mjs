@@ -30,8 +30,8 @@ async function expectButtons(p) {
   return true;
 }
 
-async function playWholeGame(p, count) {
-  for (let cell = 0; cell < 64; cell++) {
+async function playWholeGame(p, count, from = 0) {
+  for (let cell = from; cell < 64; cell++) {
     const mover = cell % count;
     await p.click(cellMiddle(cell), cell % 3 === 2 ? 'right' : cell % 5 === 4 ? 'middle' : 'left');
     if (!check(await p.shows(ballPixel(cell), players[mover]), `cell ${cell} is ${['Blue', 'Red', 'Green', 'Yellow'][mover]}'s`)) return false;
@@ -467,6 +467,70 @@ async function firstFrame(browser, url) {
   await failing.close();
 }
 
+// A browser started in French: the page is French from its first frame, before its program has
+// loaded, and the program goes on in French through a game of two, its words read from the DOM.
+async function inFrench(url) {
+  const browser = await launch({ args: ['--lang=fr', '--accept-lang=fr-FR,fr'] });
+  try {
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    page.on('request', (request) => {
+      if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
+      else request.continue();
+    });
+    await page.setViewport(roomy);
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const shown = (selector) => page.evaluate((chosen) => [...document.querySelectorAll(chosen)]
+      .filter((element) => element.checkVisibility()).map((element) => element.textContent.trim()), selector);
+    const counts = JSON.stringify(['2 joueurs ?', '3 joueurs ?', '4 joueurs ?']);
+    const lang = await page.evaluate(() => document.documentElement.lang);
+    const early = await shown('.korvelle-early button');
+    const menus = await shown('.korvelle-early-bar legend');
+    const headings = await shown('.korvelle-about h2');
+    check(lang === 'fr' && JSON.stringify(early) === counts && menus[0] === 'Partie' && headings[0] === 'Comment jouer',
+          `before its program the page is French: lang ${lang}, ${JSON.stringify(early)}, menu ${menus[0]}, ${headings[0]}`);
+    release();
+    await page.waitForSelector(programArea);
+    const buttons = await shown(`${programArea} button`);
+    check(JSON.stringify(buttons) === counts, `the program's buttons are French: ${JSON.stringify(buttons)}`);
+    const p = new Player(page, 1);
+    await p.click([90, 216]); // "2 joueurs ?"
+    const scores = await shown(`${programArea} div.korvelle-text`);
+    check(scores.includes('Bleu : 0') && scores.includes('Rouge : 0') && scores.includes('Tour de Bleu'),
+          `the labels are French: ${JSON.stringify(scores)}`);
+    await p.click(cellMiddle(0));
+    const claim = 'Bleu prend la case niveau 1, rangée 1, colonne 1.';
+    const said = await page.waitForFunction((text) => document.querySelector('.korvelle-spoken').textContent.trim() === text,
+      { timeout: 5000 }, claim).then(() => true, () => false);
+    check(said, `the claim is said in French: "${claim}"`);
+    const howTo = await (await page.evaluateHandle(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
+      .find((button) => button.textContent === 'Comment jouer'))).asElement();
+    if (check(howTo !== null, 'the bar has Comment jouer')) {
+      await howTo.click();
+      const box = await page.waitForSelector('dialog[open]', { timeout: 5000 }).catch(() => null);
+      const [title, text] = box ? await box.evaluate((d) => [d.querySelector('h1').textContent, d.querySelector('p').innerText]) : [];
+      check(title === 'Comment jouer' && /^Korvelle est un morpion en trois dimensions/.test(text ?? ''),
+            `How to Play is French, from the page's own text: "${title}: ${(text ?? '').slice(0, 50)}…"`);
+      await page.keyboard.press('Enter');
+    }
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 });
+    if (!(await playWholeGame(p, 2, 1))) return;
+    const box = await page.waitForSelector('dialog[open]', { timeout: 5000 }).catch(() => null);
+    const text = box ? await box.evaluate((d) => d.querySelector('p').innerText) : '';
+    const answers = box ? await box.evaluate((d) => [...d.querySelectorAll('button')].map((b) => b.textContent)) : [];
+    check(/^(Bleu a gagné\.|Rouge a gagné\.|Égalité\.)\nRejouer \?$/.test(text) && JSON.stringify(answers) === '["Oui","Non"]',
+          `the question is French: ${JSON.stringify(text)}, ${JSON.stringify(answers)}`);
+    await page.keyboard.press('Escape'); // Non
+    const ended = await page.waitForSelector('.korvelle-ended', { timeout: 5000 }).catch(() => null);
+    const line = ended ? await ended.evaluate((e) => e.textContent) : '';
+    check(line === 'La partie est terminée. Rechargez la page pour recommencer.', `the page's last line is French: "${line}"`);
+  } finally {
+    await browser.close();
+  }
+}
+
 // The page's worker program cannot load its WebAssembly, missing from a copy of the site on a
 // server of its own (where no service worker has kept it): the game between people goes on, and
 // the computer's first move ends the game with the line that says why.
@@ -558,6 +622,7 @@ try {
   await phoneGame(browser, server.url);
   await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
+  await inFrench(server.url);
   await workerFails(browser);
   await offline(browser);
 } catch (error) {

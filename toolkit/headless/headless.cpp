@@ -348,6 +348,10 @@ void quit(int status) { headless::status = status; }
 
 bool prefersMoreContrast() { return headless::moreContrast; }
 
+std::vector<std::string> preferredLanguages() { return {}; } // the environment's
+
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
+
 void showFatal(const std::string&, const std::string&) {} // the line is on the standard error stream
 
 } // namespace platform

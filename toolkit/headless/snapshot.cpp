@@ -1,5 +1,6 @@
 #include "toolkit/headless/snapshot.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/words.h"
 
 #include <cstdio>
 #include <sstream>
@@ -55,16 +56,6 @@ std::string svgOf(const PaintCall& call)
                a("fill", css(call.outline)) + ">" + escaped(call.letters) + "</text>";
     }
     return {};
-}
-
-// A menu caption as the page shows it: without its access key's mark.
-std::string withoutAccessKey(const std::string& caption)
-{
-    std::string shown;
-    for (std::size_t at = 0; at < caption.size(); ++at)
-        if (caption[at] != '&' || ++at < caption.size())
-            shown += caption[at];
-    return shown;
 }
 
 // A menu item's control on the page's bar: a button for a command, a check box for a check

@@ -1,5 +1,6 @@
 #include "toolkit/platform.h"
 #include "toolkit/qt/window.h"
+#include "toolkit/words.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -64,6 +65,7 @@ void showScrolling(const QString& text, const QString& title)
     scroll->setWidget(label);
     scroll->setWidgetResizable(true);
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok);
+    ok->button(QDialogButtonBox::Ok)->setText(QString::fromStdString(tr("OK")));
     QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(scroll);
@@ -88,8 +90,12 @@ bool answerOf(const QString& text, const QString& title, Buttons buttons)
         grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     const bool yesNo = buttons == Buttons::yesNo;
+    // Our own words, in the game's language, not Qt's (whose English OK has no access key).
     QPushButton* yes = box.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    yes->setText(QString::fromStdString(yesNo ? tr("&Yes") : tr("OK")));
     QPushButton* no = yesNo ? box.addButton(QMessageBox::No) : yes;
+    if (yesNo)
+        no->setText(QString::fromStdString(tr("&No")));
     box.setDefaultButton(yes); // Enter answers Yes, or OK
     box.setEscapeButton(no);   // Escape and the close button answer No, or OK
     qt::keepSizeSafe(box);

@@ -213,6 +213,10 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
+std::vector<std::string> preferredLanguages() { return {}; } // the environment's, as gettext reads it
+
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
+
 void post() { QTimer::singleShot(0, qApp, &runPosted); }
 
 // A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.

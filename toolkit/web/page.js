@@ -45,7 +45,8 @@ Module.korvelle = (() => {
     busy = true;
     return call('korvelle_menu', ['number'], [id]).finally(() => { busy = false; settle(); });
   }
-  const accessKeyless = (caption) => caption.replace(/&(.)/g, '$1');
+  // A caption without its access key: "&Undo", or "元に戻す(&U)" as East Asian captions mark it.
+  const accessKeyless = (caption) => caption.replace(/\(&[^)]\)$/, '').replace(/&(.)/g, '$1');
   const shownButtons = (win) => [...win.area.querySelectorAll('button')].filter((b) => b.style.visibility !== 'hidden');
 
   // The page came with the game's first frame drawn in it, its bar too (early.js): the window
@@ -60,6 +61,8 @@ Module.korvelle = (() => {
     performance.mark('korvelle-program-paint');
     first.room.replaceWith(win.room);
     if (first.bar) first.bar.replaceWith(win.bar);
+    root().querySelectorAll('.korvelle-early, .korvelle-early-bar').forEach((other) => other.remove()); // other languages'
+
     win.first = null;
     win.room.hidden = win.bar.hidden = false;
     if (onBar >= 0) barControls(win.bar)[onBar].focus({ preventScroll: true, focusVisible: shown });
@@ -210,9 +213,10 @@ Module.korvelle = (() => {
       room.style.setProperty('--korvelle-width', width);
       room.style.setProperty('--korvelle-height', height);
       room.append(holder);
-      // The first frame's game area and bar, while they stand in for these.
-      const drawn = root().querySelector('.korvelle-early');
-      const first = drawn ? { room: drawn, bar: root().querySelector('.korvelle-early-bar') } : null;
+      // The first frame's game area and bar in the page's language, while they stand in for these.
+      const language = `[lang="${document.documentElement.lang}"]`;
+      const drawn = root().querySelector(`.korvelle-early${language}`) || root().querySelector('.korvelle-early');
+      const first = drawn ? { room: drawn, bar: root().querySelector(`.korvelle-early-bar${language}`) } : null;
       room.hidden = Boolean(first);
       // The form's menus, as a bar of real controls: a group for each menu.
       const bar = document.createElement('div');
@@ -447,7 +451,8 @@ Module.korvelle = (() => {
       if (failure) broke(failure);
     },
     // Yes and No, or OK alone (then the answer is true however the box is closed).
-    ask(prompt, title, yesNo = true) {
+    // Its answers' words: Yes and No with their access keys' "&", and OK.
+    ask(prompt, title, yesNo, answers) {
       ++asking;
       return new Promise((resolve) => {
         const dialog = document.createElement('dialog');
@@ -459,9 +464,9 @@ Module.korvelle = (() => {
         const text = document.createElement('p');
         text.textContent = prompt;
         const yes = document.createElement('button');
-        yes.textContent = yesNo ? 'Yes' : 'OK';
+        yes.textContent = accessKeyless(yesNo ? answers[0] : answers[2]);
         const no = document.createElement('button');
-        no.textContent = 'No';
+        no.textContent = accessKeyless(answers[1]);
         const buttons = document.createElement('div');
         buttons.append(...(yesNo ? [yes, no] : [yes]));
         dialog.append(heading, text, buttons);
@@ -489,7 +494,7 @@ Module.korvelle = (() => {
         yes.focus();
       });
     },
-    end(text = 'The game has ended. Reload the page to start it again.') {
+    end(text) {
       const line = document.createElement('p');
       line.className = 'korvelle-ended';
       line.textContent = text;
@@ -506,4 +511,4 @@ Module.korvelle = (() => {
   };
 })();
 // A browser that cannot run the program says so where the game would be.
-Module.onAbort = () => Module.korvelle.end('Korvelle could not start in this browser.');
+Module.onAbort = () => Module.korvelle.end(self.korvelleWords[1]); // "could not start", in the page's language

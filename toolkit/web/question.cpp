@@ -1,4 +1,5 @@
 #include "toolkit/platform.h"
+#include "toolkit/words.h"
 
 #include <emscripten.h>
 
@@ -6,14 +7,16 @@ namespace tk {
 
 namespace {
 // A modal dialog on the page; the C++ caller waits for its answer through Asyncify.
-EM_ASYNC_JS(int, askOnPage, (const char* prompt, const char* title, int yesNo), {
-    return (await Module.korvelle.ask(UTF8ToString(prompt), UTF8ToString(title), yesNo !== 0)) ? 1 : 0;
+EM_ASYNC_JS(int, askOnPage, (const char* prompt, const char* title, int yesNo, const char* answers), {
+    const words = UTF8ToString(answers).split('\n');
+    return (await Module.korvelle.ask(UTF8ToString(prompt), UTF8ToString(title), yesNo !== 0, words)) ? 1 : 0;
 });
 } // namespace
 
 bool platform::ask(const std::string& prompt, const std::string& title, Buttons buttons)
 {
-    return askOnPage(prompt.c_str(), title.c_str(), buttons == Buttons::yesNo) != 0;
+    const std::string answers = tr("&Yes") + "\n" + tr("&No") + "\n" + tr("OK");
+    return askOnPage(prompt.c_str(), title.c_str(), buttons == Buttons::yesNo, answers.c_str()) != 0;
 }
 
 } // namespace tk

@@ -1,9 +1,11 @@
 #include "toolkit/web/web.h"
+#include "toolkit/words.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -39,11 +41,43 @@ EM_JS(void, drawText, (int id, double left, double top, double width, double hei
 EM_JS(void, focusArea, (int id), { Module.korvelle.focusWindow(id); });
 EM_JS(void, announceInArea, (int id, const char* text), { Module.korvelle.announce(id, UTF8ToString(text)); });
 EM_JS(int, moreContrast, (), { return matchMedia('(prefers-contrast: more)').matches ? 1 : 0; });
+EM_JS(char*, languageList, (), {
+    const chosen = document.documentElement.dataset.korvelleLanguage;
+    return allocateUTF8((chosen ? [chosen] : []).concat(navigator.languages || []).join(','));
+});
+std::string languages()
+{
+    char* names = languageList();
+    std::string out(names);
+    std::free(names);
+    return out;
+}
+// How to play on the page, in English and in the language of the tag ("pt-BR"): each heading,
+// paragraph and item's text, in pairs, all separated by a unit separator.
+EM_JS(char*, aboutTexts, (const char* tag), {
+    const blocks = (language) => {
+        const about = document.querySelector(".korvelle-about[data-language=\"" + language + "\"]");
+        return about ? [...about.querySelectorAll("h2, p, li")].map((block) => block.textContent) : [];
+    };
+    const english = blocks("en"), translated = blocks(UTF8ToString(tag));
+    const pairs = translated.length === english.length ? english.flatMap((text, i) => [text, translated[i]]) : [];
+    return allocateUTF8(pairs.join(String.fromCharCode(31)));
+});
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = std::min(text.find(separator, from), text.size());
+        out.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return out;
+}
 EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
     Module.korvelle.line(id, x1, y1, x2, y2, width, color);
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
-EM_JS(void, endPage, (), { Module.korvelle.end(); });
+EM_JS(void, endPage, (const char* line), { Module.korvelle.end(UTF8ToString(line)); });
 
 template <class List> std::string joined(const List& numbers)
 {
@@ -159,10 +193,31 @@ void post() { web::runSoon(); }
 
 bool prefersMoreContrast() { return web::moreContrast() != 0; }
 
+// The language the page chose in its head (its <html lang>), then the browser's own list.
+std::vector<std::string> preferredLanguages()
+{
+    std::vector<std::string> out = web::split(web::languages(), ',');
+    std::erase(out, std::string());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view tag)
+{
+    std::string name(tag);
+    std::replace(name.begin(), name.end(), '_', '-'); // as the page names it
+    char* texts = web::aboutTexts(name.c_str());
+    const std::vector<std::string> all = web::split(texts, '\x1f');
+    std::free(texts);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i + 1 < all.size(); i += 2)
+        pairs.emplace_back(all[i], all[i + 1]);
+    return pairs;
+}
+
 void quit(int)
 {
     // A page cannot close itself: the game area gives way to a line that says so.
-    web::endPage();
+    web::endPage(tr("The game has ended. Reload the page to start it again.").c_str());
 }
 
 } // namespace platform

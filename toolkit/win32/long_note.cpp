@@ -3,7 +3,9 @@
 // read-only edit control that scrolls, about sixty characters a line, two thirds of the
 // screen high.
 #include "toolkit/win32/win32.h"
+#include "toolkit/words.h"
 
+#include <string>
 #include <vector>
 
 namespace tk::win32 {
@@ -147,7 +149,8 @@ void showLongNote(HWND owner, const std::wstring& text, const std::wstring& titl
     Template box(title, 4 * lineCharacters + 24, 200); // dialog units: about four to a character
     box.control(ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0, 0, 10, 10,
                 noteText, 0x0081, L"");
-    box.control(BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 50, 14, IDOK, 0x0080, L"OK");
+    // The box shows no access keys, as Windows' own OK.
+    box.control(BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 50, 14, IDOK, 0x0080, widen(withoutAccessKey(tr("OK"))).c_str());
     const std::wstring lines = withReturns(text);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.get(), owner, noteEvents, reinterpret_cast<LPARAM>(lines.c_str()));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -370,6 +372,21 @@ bool prefersMoreContrast()
     contrast.cbSize = sizeof contrast;
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
+
+// The user's UI languages, most wanted first ("de-DE"): one call, with a buffer on the stack.
+std::vector<std::string> preferredLanguages()
+{
+    wchar_t names[512];
+    ULONG count = 0, size = static_cast<ULONG>(std::size(names));
+    std::vector<std::string> out;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names, &size))
+        return out;
+    for (const wchar_t* name = names; *name; name += std::wcslen(name) + 1)
+        out.emplace_back(name, name + std::wcslen(name)); // language names are ASCII
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
 
 void quit(int status)
 {
