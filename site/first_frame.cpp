@@ -12,7 +12,7 @@
 #include "toolkit/language.h"
 #include "toolkit/words.h"
 #include "window/form1.h"
-#include "window/help_text.h"
+#include "window/help.h"
 
 #include <cctype>
 #include <fstream>
@@ -43,21 +43,6 @@ std::string lower(std::string_view text)
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// The blocks of how to play, translated, as data/how-to-play.md writes them.
-std::string howToPlay()
-{
-    std::string text;
-    const HowToPlayBlock* previous = nullptr;
-    for (const HowToPlayBlock& block : howToPlayBlocks) {
-        const bool item = block.kind == HowToPlayKind::listItem;
-        if (previous)
-            text += previous->kind == HowToPlayKind::listItem && item ? "\n" : "\n\n";
-        text += (item ? "- " : block.kind == HowToPlayKind::heading ? "## " : "") + tk::tr(block.text);
-        previous = &block;
-    }
-    return text + "\n";
 }
 
 bool write(const std::string& path, const std::string& text)
@@ -94,7 +79,8 @@ int main(int argc, char** argv)
             words += tk::tr(each) + "\n";
         const std::string name(tag);
         if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css) ||
-            !write(out + "/how-to-play-" + name + ".md", howToPlay()) || !write(out + "/words-" + name + ".txt", words))
+            !write(out + "/how-to-play-" + name + ".md", howToPlayText(HowToPlayForm::markdown) + "\n") ||
+            !write(out + "/words-" + name + ".txt", words))
             return 1;
         // What the core's matcher makes of this language with its region and alone.
         const std::string language = lower(tag.substr(0, tag.find('_')));

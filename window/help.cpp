@@ -1,28 +1,27 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/words.h"
 #include "window/form1.h"
+#include "window/help.h"
 #include "window/help_text.h"
 
 #include <string>
 
-namespace {
-// A line a block, a blank line between blocks but for the items of one list.
-std::string howToPlayText()
+std::string howToPlayText(HowToPlayForm form)
 {
     std::string text;
     const HowToPlayBlock* previous = nullptr;
     for (const HowToPlayBlock& block : howToPlayBlocks) {
         const bool item = block.kind == HowToPlayKind::listItem;
+        const bool heading = block.kind == HowToPlayKind::heading && form == HowToPlayForm::markdown;
         if (previous)
             text += previous->kind == HowToPlayKind::listItem && item ? "\n" : "\n\n";
-        text += (item ? "- " : "") + tk::tr(block.text);
+        text += (item ? "- " : heading ? "## " : "") + tk::tr(block.text);
         previous = &block;
     }
     return text;
 }
-} // namespace
 
-void Form1::howToPlay() { tk::MsgBox(howToPlayText(), tk::vbOKOnly, tk::tr("How to Play")); }
+void Form1::howToPlay() { tk::MsgBox(howToPlayText(HowToPlayForm::plain), tk::vbOKOnly, tk::tr("How to Play")); }
 
 void Form1::about()
 {
