@@ -46,11 +46,9 @@ async function twoGames(browser, url) {
   check(await page.title() === 'Korvelle', 'the page is titled Korvelle');
   if (!(await expectButtons(p))) return;
   await p.click(cellMiddle(0)); // no board yet: nothing happens
-  await new Promise((r) => setTimeout(r, 100));
-  check((await p.colorAt(cellMiddle(0))).every((v) => v === 255), 'a press before the choice claims nothing');
-
-  await p.click([90, 216]); // "2 Players?"
+  await p.click([90, 216]); // "2 Players?", handled after the press: once the board shows, the press is past
   check(await p.shows(turnLabel, [128, 255, 255]), 'two players: Blue to move');
+  check((await p.colorAt(cellMiddle(0))).every((v) => v === 255), 'a press before the choice claims nothing');
   check(await p.shows([190, 24], blue) && await p.shows([190, 56], red), 'Blue and Red keep score');
   check(await p.shows([190, 88], white), 'no Green');
   await p.click([300, 380]); // off the board
@@ -212,7 +210,9 @@ async function keyboardGame(browser, url) {
   await page.keyboard.up('Control');
   await page.keyboard.press('Enter'); // shows the cursor, hidden by the press, where it was
   await page.keyboard.press('Enter'); // on a taken cell: nothing
-  await new Promise((r) => setTimeout(r, 100));
+  await page.keyboard.press('M'); // hides the marks, handled after the Enter: once they go, the Enter is past
+  for (const end = Date.now() + 5000; await p.markInk(0) !== 0 && Date.now() < end;);
+  check(await p.markInk(0) === 0, 'M hides the marks');
   check(await p.shows(ballPixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
   await page.close();
 }
