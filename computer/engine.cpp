@@ -47,7 +47,7 @@ Effort effortOf(Strength strength) noexcept
     case Strength::medium: return {.playouts = 80, .noise = 0, .exactFree = 0};
     case Strength::hard: break;
     }
-    return {.playouts = 16000, .moves = 480'000, .noise = 0, .exactFree = 14};
+    return {.playouts = 11000, .moves = 330'000, .noise = 0, .exactFree = 14};
 }
 
 Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept
