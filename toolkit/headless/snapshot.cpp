@@ -102,6 +102,8 @@ std::optional<Snapshot> snapshot(const Form& form)
     std::ostringstream html, style;
     // The room and the place take their sizes from the page's style, as the program's area does.
     style << "/* The game's first frame, written by the build from the program's own. */\n"
+          << ":root { --korvelle-window: " << css(tk::WindowBackground) << "; --korvelle-window-text: " << css(tk::WindowText)
+          << "; --korvelle-light: " << css(tk::ButtonHighlight) << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
           << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
           << css(window->spec.back) << "; }\n";

@@ -59,7 +59,7 @@ public:
     {
         QPalette palette = label_->palette();
         palette.setColor(QPalette::Window, toQColor(color));
-        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::WindowText, toQColor(WindowText));
         label_->setPalette(palette);
     }
 
@@ -80,15 +80,15 @@ protected:
         const QRect box = rect();
         qt.fillRect(box, face);
         const bool down = isDown();
-        qt.setPen(Qt::black);
+        qt.setPen(toQColor(WindowText));
         qt.drawRect(box.adjusted(0, 0, -1, -1));
-        qt.setPen(down ? shade : Qt::white);
+        qt.setPen(down ? shade : toQColor(ButtonHighlight));
         qt.drawLine(1, 1, box.width() - 3, 1);
         qt.drawLine(1, 1, 1, box.height() - 3);
-        qt.setPen(down ? Qt::white : shade);
+        qt.setPen(down ? toQColor(ButtonHighlight) : shade);
         qt.drawLine(1, box.height() - 2, box.width() - 2, box.height() - 2);
         qt.drawLine(box.width() - 2, 1, box.width() - 2, box.height() - 2);
-        qt.setPen(Qt::black);
+        qt.setPen(toQColor(WindowText));
         qt.drawText(box.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
         if (hasFocus()) {
             QStyleOptionFocusRect option;

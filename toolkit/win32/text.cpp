@@ -114,7 +114,7 @@ public:
             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         };
         const auto inset = [](RECT r, int by) { return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by}; };
-        fill(box, RGB(0, 0, 0)); // the one-pixel border
+        fill(box, WindowText); // the one-pixel border
         fill(inset(box, line), back_);
         RECT text = box;
         if (kind_ == platform::TextKind::button) {
@@ -122,8 +122,8 @@ public:
             // the other way round while pressed.
             const bool down = item.itemState & ODS_SELECTED;
             const RECT inner = inset(box, line);
-            const COLORREF light = down ? shade_ : RGB(255, 255, 255);
-            const COLORREF dark = down ? RGB(255, 255, 255) : shade_;
+            const COLORREF light = down ? shade_ : ButtonHighlight;
+            const COLORREF dark = down ? ButtonHighlight : shade_;
             fill({inner.left, inner.bottom - line, inner.right, inner.bottom}, dark);
             fill({inner.right - line, inner.top, inner.right, inner.bottom}, dark);
             fill({inner.left, inner.top, inner.right - line, inner.top + line}, light);
@@ -135,7 +135,7 @@ public:
         GetWindowTextW(hwnd_, caption, 256);
         const HGDIOBJ before = SelectObject(dc, font());
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, WindowText);
         DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, before);
         if (kind_ == platform::TextKind::button && (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
@@ -162,7 +162,7 @@ private:
     HWND hwnd_ = nullptr;
     mutable HFONT font_ = nullptr; // made with the first draw
     RECT box_{};
-    Color back_ = RGB(255, 255, 255), shade_ = RGB(0, 0, 0);
+    Color back_ = WindowBackground, shade_ = WindowText;
     std::function<void()> click_;
 };
 
