@@ -1,10 +1,13 @@
 // The real program under a real X server, played as a person would: xdotool moves the mouse
-// and presses keys, and every check reads the screen's own pixels. KORVELLE_BINARY is the
+// and presses keys, and its checks read the screen's own pixels. KORVELLE_BINARY is the
 // command that starts it: the Linux program, or tests/wine-run with the Windows one. The game
 // may speak another language: KORVELLE_MENU_KEYS then names its Computer menu's access key and
-// Hard's ("alt+c h" in English); everything else is read from pixels.
+// Hard's ("alt+c h" in English), and KORVELLE_CATALOGUE its po/LL.po. Where KORVELLE_TEXTS names
+// a command that prints the controls' texts, the labels' words are read and checked too.
 #include "tests/screen_driver.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -29,6 +32,36 @@ QStringList korvelleWindows()
 {
     const QString found = xdotool({"search", "--onlyvisible", "--name", "^Korvelle$"});
     return found.isEmpty() ? QStringList() : found.split('\n');
+}
+
+// A message in the language under test: its translation in the catalogue KORVELLE_CATALOGUE
+// names (a po/LL.po), the message itself without one. Messages with a context are not sought.
+QString translated(const QString& english)
+{
+    const QString path = qEnvironmentVariable("KORVELLE_CATALOGUE");
+    if (path.isEmpty())
+        return english;
+    QFile catalogue(path);
+    if (!catalogue.open(QIODevice::ReadOnly | QIODevice::Text))
+        return "(" + path + " cannot be read)";
+    const QStringList lines = QString::fromUtf8(catalogue.readAll()).split('\n');
+    const QString id = "msgid \"" + english + "\"";
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        if (lines[i] == id && !lines[i - 1].startsWith("msgctxt") && lines[i + 1].startsWith("msgstr \""))
+            return lines[i + 1].mid(8, lines[i + 1].size() - 9).replace("\\\"", "\"");
+    return "(no translation of " + english + " in " + path + ")";
+}
+
+// The text of every visible control of the game's windows, as the command KORVELLE_TEXTS prints
+// them; empty where it names none. How a test reads the Windows program's labels.
+QStringList controlTexts()
+{
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    reader.startCommand(qEnvironmentVariable("KORVELLE_TEXTS"));
+    if (!reader.waitForFinished(90000))
+        reader.kill();
+    return QString::fromUtf8(reader.readAllStandardOutput()).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
 }
 
 xcb_atom_t atom(xcb_connection_t* x, const char* name)
@@ -537,6 +570,20 @@ private slots:
 
         click(buttonMiddle(2));
         QVERIFY(shows(turnLabel, RGB(128, 255, 255)));
+        // Where the controls can be read, their words are the catalogue's: the turn and the scores.
+        const bool readsTexts = qEnvironmentVariableIsSet("KORVELLE_TEXTS");
+        const auto score = [](const char* english, int lines) { return translated(english).replace("%1$d", QString::number(lines)); };
+        const auto showsTexts = [](const QStringList& expected) {
+            const QStringList texts = controlTexts();
+            for (const QString& text : expected)
+                if (!texts.contains(text))
+                    return "\"" + text + "\" is not among the controls' texts: " + texts.join(" | ");
+            return QString();
+        };
+        if (readsTexts) {
+            const QString missing = showsTexts({translated("Blue's Turn"), score("Blue: %1$d", 0), score("Red: %1$d", 0)});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         std::array<int, 64> held = holders(screen()), now; // as Blue played, and as shown
         QCOMPARE(std::count(held.begin(), held.end(), -1), 64);
         const auto changed = [&] {
@@ -616,6 +663,16 @@ private slots:
         }
         QCOMPARE(std::count(held.begin(), held.end(), 0), 32);
         QCOMPARE(std::count(held.begin(), held.end(), 1), 32);
+        if (readsTexts) {
+            // Each score as the board has it, counted here, and the question in the same words.
+            std::array<int, 2> lines{};
+            for (const auto& line : oracle::straightLines())
+                if (std::all_of(line.begin(), line.end(), [&](int cell) { return held[cell] == held[line[0]]; }))
+                    ++lines[held[line[0]]];
+            const QString missing =
+                showsTexts({score("Blue: %1$d", lines[0]), score("Red: %1$d", lines[1]), translated("Play again?")});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         answer(underWine ? "n" : "Escape"); // No: the program ends, and with it the computer's seat
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitCode(), 0);

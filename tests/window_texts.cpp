@@ -1,7 +1,7 @@
-// Prints the text of each visible control of the window titled "Korvelle", a line each in UTF-8,
-// once that window shows with a caption in it (it waits up to a minute): how a test reads the
-// Windows program's captions, in whatever language it speaks. Built for Windows, run under Wine
-// beside the game; exits 1 where no such window shows.
+// Prints the text of each visible control of the windows titled "Korvelle" (the game's, and its
+// question's while one is open), a line each in UTF-8, once one shows with a caption in it (it
+// waits up to a minute): how a test reads the Windows program's captions, in whatever language
+// it speaks. Built for Windows, run under Wine beside the game; exits 1 where none shows.
 #include <windows.h>
 
 #include <cstdio>
@@ -28,14 +28,21 @@ BOOL CALLBACK keepText(HWND control, LPARAM texts)
     return TRUE;
 }
 
+BOOL CALLBACK keepTextsOfGame(HWND window, LPARAM texts)
+{
+    wchar_t title[longestText];
+    if (IsWindowVisible(window) && GetWindowTextW(window, title, longestText) > 0 && std::wstring(title) == L"Korvelle")
+        EnumChildWindows(window, keepText, texts);
+    return TRUE;
+}
+
 } // namespace
 
 int main()
 {
     for (int tenth = 0; tenth < waitTenths; ++tenth) {
         std::string texts;
-        if (HWND form = FindWindowW(nullptr, L"Korvelle"))
-            EnumChildWindows(form, keepText, reinterpret_cast<LPARAM>(&texts));
+        EnumWindows(keepTextsOfGame, reinterpret_cast<LPARAM>(&texts));
         if (!texts.empty()) {
             std::fputs(texts.c_str(), stdout);
             return 0;
