@@ -53,7 +53,7 @@ QString translated(const QString& english)
 }
 
 // The text of every visible control of the game's windows, as the command KORVELLE_TEXTS prints
-// them; empty where it names none. How a test reads the Windows program's labels.
+// them: the Windows program's controls, or the Linux program's widgets over AT-SPI.
 QStringList controlTexts()
 {
     QProcess reader;

@@ -11,7 +11,7 @@ namespace tk {
 class Application {
 public:
     // Ends the program with a one-line message when there is no display to open. The id
-    // names the program to the desktop (Wayland's app id, Windows' application id).
+    // names the program to the desktop (Wayland's app id; Windows goes by the program's file).
     Application(int argc, char** argv, const std::string& id = {});
     ~Application();
     // Runs events; the program's built-in icon goes on its windows once they are on their way.

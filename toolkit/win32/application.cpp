@@ -44,8 +44,10 @@ struct Application::Impl {};
 Application::Application(int argc, char** argv, const std::string& id) : impl_(std::make_unique<Impl>())
 {
     (void)argc, (void)argv; // the program takes no command line
-    if (!id.empty())
-        SetCurrentProcessExplicitAppUserModelID(win32::widen(id).c_str()); // groups its taskbar buttons
+    // The taskbar groups the program's windows by its file already; an application ID of its
+    // own would load the shell before the window maps, and a pinned button would need a
+    // shortcut with the same ID to start it again.
+    (void)id;
 }
 
 Application::~Application()
