@@ -9,7 +9,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
   serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
-  same, boardShown, boardUntil,
+  same, boardShown, boardUntil, holdProgram,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
@@ -410,13 +410,7 @@ async function againstComputer(browser, url) {
 async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext(); // nothing kept from the other cases
   const page = await context.newPage();
-  await page.setRequestInterception(true);
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  page.on('request', (request) => {
-    if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
-    else request.continue();
-  });
+  const release = await holdProgram(page);
   const upright = { width: 420, height: 620 };
   await page.setViewport(upright);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
@@ -473,13 +467,7 @@ async function inFrench(url) {
   const browser = await launch({ args: ['--lang=fr', '--accept-lang=fr-FR,fr'] });
   try {
     const page = await browser.newPage();
-    await page.setRequestInterception(true);
-    let release;
-    const held = new Promise((resolve) => { release = resolve; });
-    page.on('request', (request) => {
-      if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
-      else request.continue();
-    });
+    const release = await holdProgram(page);
     await page.setViewport(roomy);
     await page.goto(url, { waitUntil: 'domcontentloaded' });
     const shown = (selector) => page.evaluate((chosen) => [...document.querySelectorAll(chosen)]

@@ -117,6 +117,19 @@ export class Player {
 export const programArea = '.korvelle-room:not(.korvelle-early):not([hidden]) .korvelle-form:not([hidden])';
 
 // Opens the page at a viewport and waits for the program's game area: the player of that page.
+// Holds the program's script back from the page until the returned function is called, so that
+// a test can act on the first frame alone.
+export async function holdProgram(page) {
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
+    else request.continue();
+  });
+  return release;
+}
+
 export async function open(page, url, viewport) {
   await page.setViewport(viewport);
   await page.goto(url);

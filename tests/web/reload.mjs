@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import {
   serve, launch, skip, open, roomy, programArea, Player, blue, red, turnLabel, cellMiddle, ballPixel, same, boardShown, boardUntil,
+  holdProgram,
 } from './harness.mjs';
 
 const folder = process.argv[2];
@@ -152,13 +153,7 @@ async function earlyPresses(browser, url) {
   await p.click(cellMiddle(0));
   await p.click(cellMiddle(1));
   const before = await boardShown(p);
-  await page.setRequestInterception(true);
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  page.on('request', (request) => {
-    if (new URL(request.url()).pathname.endsWith('/korvelle.js')) held.then(() => request.continue());
-    else request.continue();
-  });
+  const release = await holdProgram(page);
   await page.reload({ waitUntil: 'domcontentloaded' });
   await page.waitForSelector('.korvelle-early');
   await page.waitForFunction(() => Array.isArray(self.korvelleEarly));
