@@ -460,8 +460,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             }
             case 1: { // anywhere at all, NaN and infinities included
-                if (size - at < 8)
-                    return 0;
+                if (size - at < 8) { // the input ends here, and the session with it
+                    at = size;
+                    break;
+                }
                 const float x = floatAt(data + at), y = floatAt(data + at + 4);
                 at += 8;
                 session.press(x, y, button, keys);
