@@ -21,6 +21,8 @@ void Keep(const std::string& name, const std::string& text)
         store->write(name, text);
 }
 
+bool Keeping() { return store != nullptr; }
+
 void Log(const std::string& line)
 {
     if (logHandler) {

@@ -11,6 +11,8 @@ namespace tk {
 std::string Kept(const std::string& name);
 // Keeps the text under the name; an empty text forgets what was kept there.
 void Keep(const std::string& name, const std::string& text);
+// Whether what is kept lasts anywhere: false on the desktop, where a text need not be made.
+bool Keeping();
 
 // One line for the program's developers, named by the program: on the standard error stream,
 // which the page shows in the browser's console. Tests may take the lines instead (OnLog).

@@ -15,7 +15,7 @@ constexpr std::string_view keptHeader = "Korvelle record 1\n";
 
 void Form1::keep()
 {
-    if (record_.players)
+    if (record_.players && tk::Keeping())
         tk::Keep(keptName, std::string(keptHeader) + rules::write(record_));
 }
 
