@@ -193,7 +193,15 @@ Session session;
 } // namespace
 
 Record& record() { return recorded; }
-void clear() { recorded = {}; }
+// Emptied, not freed: tests and fuzzers clear it after every event.
+void clear()
+{
+    recorded.invalidated.clear();
+    recorded.painted.clear();
+    recorded.texts.clear();
+    recorded.announced.clear();
+    recorded.focused = 0;
+}
 
 void press(const Form& form, float x, float y, std::int16_t button, std::int16_t shift)
 {
