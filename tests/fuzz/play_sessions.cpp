@@ -53,6 +53,12 @@ computer::Effort smallEffort(computer::Strength strength)
     return effort;
 }
 
+// The board as an event found it: the moves on it and whose each cell is.
+struct Board {
+    int claims;
+    std::array<int, 64> owner;
+};
+
 struct Model {
     struct Move {
         int cell;
@@ -172,7 +178,7 @@ struct Session {
 
     void press(float x, float y, std::int16_t button, std::int16_t shift)
     {
-        const Model before = model;
+        const Board before{model.claims, model.owner};
         const int askedBefore = asked;
         const std::optional<int> expected = oracle::cellAt(x, y);
         deliver::press(form, x, y, button, shift);
@@ -187,7 +193,7 @@ struct Session {
 
     void key(std::int16_t code, std::int16_t shift, bool repeat)
     {
-        const Model before = model;
+        const Board before{model.claims, model.owner};
         const int askedBefore = asked;
         deliver::key(form, code, shift, repeat);
         const bool claimKey = code == tk::vbKeyReturn || code == tk::vbKeySpace;
@@ -214,7 +220,7 @@ struct Session {
     }
 
     // After a move at the expected cell, or at none: what the form did, into the model.
-    void claimed(const Model& before, int askedBefore, std::optional<int> expected)
+    void claimed(const Board& before, int askedBefore, std::optional<int> expected)
     {
         if (asked != askedBefore) { // the board filled: find the last cell from the model
             int last = -1;
@@ -380,11 +386,12 @@ struct Session {
         std::array<int, 4> owned{};
         for (int cell = 0; cell < 64; ++cell) {
             const int who = model.owner[cell];
-            expectThat(form.Ball(cell).Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
-            expectThat(form.Ball(cell).Caption() == (who >= 0 && marks ? oracle::players[who].initial : ""),
+            const tk::Shape& ball = form.Ball(cell);
+            expectThat(ball.Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
+            expectThat(ball.Caption() == (who >= 0 && marks ? oracle::players[who].initial : ""),
                        [&] { return "cell " + std::to_string(cell) + " mark"; });
             if (who >= 0) {
-                expectThat(form.Ball(cell).BackColor() == oracle::players[who].color, [&] { return "cell " + std::to_string(cell) + " colour"; });
+                expectThat(ball.BackColor() == oracle::players[who].color, [&] { return "cell " + std::to_string(cell) + " colour"; });
                 ++owned[who];
             }
         }
