@@ -44,9 +44,12 @@ protected:
     }
 
 private:
+    friend class detail::FormWindow; // which keeps the stacking order in the links below
     void repaint(const detail::Bounds& before);
     detail::FormWindow& window_;
     bool visible_;
+    Drawn* below_ = nullptr; // the neighbours in the stacking order
+    Drawn* above_ = nullptr;
 };
 
 struct ShapeDesign {

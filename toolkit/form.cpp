@@ -22,19 +22,30 @@ FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, b
 {
 }
 
-void FormWindow::enter(Drawn& element) { stack_.insert(stack_.begin(), &element); }
+void FormWindow::linkAtBack(Drawn& element)
+{
+    element.above_ = back_;
+    (back_ ? back_->below_ : front_) = &element;
+    back_ = &element;
+}
 
-// Found, not swept: an element is in the list once, and most often near its back, where it entered.
+void FormWindow::enter(Drawn& element) { linkAtBack(element); }
+
 void FormWindow::leave(Drawn& element)
 {
-    if (const auto at = std::find(stack_.begin(), stack_.end(), &element); at != stack_.end())
-        stack_.erase(at);
+    if (!element.above_ && front_ != &element)
+        return; // not in the order: the window has retired
+    (element.below_ ? element.below_->above_ : back_) = element.above_;
+    (element.above_ ? element.above_->below_ : front_) = element.below_;
+    element.below_ = element.above_ = nullptr;
 }
 
 void FormWindow::toFront(Drawn& element)
 {
     leave(element);
-    stack_.push_back(&element);
+    element.below_ = front_;
+    (front_ ? front_->above_ : back_) = &element;
+    front_ = &element;
     if (element.Visible())
         update(element.bounds());
 }
@@ -42,22 +53,31 @@ void FormWindow::toFront(Drawn& element)
 void FormWindow::toBack(Drawn& element)
 {
     leave(element);
-    stack_.insert(stack_.begin(), &element);
+    linkAtBack(element);
     if (element.Visible())
         update(element.bounds());
+}
+
+std::vector<const Drawn*> FormWindow::stack() const
+{
+    std::vector<const Drawn*> order;
+    for (const Drawn* element = back_; element; element = element->above_)
+        order.push_back(element);
+    return order;
 }
 
 void FormWindow::retire()
 {
     form_ = nullptr;
-    stack_.clear();
+    while (back_)
+        leave(*back_);
     platformWindow_->hide();
     later([this] { delete this; });
 }
 
 void FormWindow::paint(platform::Canvas& canvas, const Bounds& dirty)
 {
-    for (const Drawn* element : stack_)
+    for (const Drawn* element = back_; element; element = element->above_)
         if (element->Visible() && intersects(dirty, element->bounds()))
             element->paint(canvas);
 }

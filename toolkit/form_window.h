@@ -16,12 +16,14 @@ class FormWindow final : platform::WindowEvents {
 public:
     FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar);
 
-    // The stacking list, drawn first to last: a new element enters at the back.
+    // The stacking order, drawn from the back: a new element enters at the back. Each element
+    // links to its neighbours, so that loading and unloading a board's hundred and forty stay
+    // linear.
     void enter(Drawn& element);
     void leave(Drawn& element);
     void toFront(Drawn& element);
     void toBack(Drawn& element);
-    const std::vector<Drawn*>& stack() const { return stack_; }
+    std::vector<const Drawn*> stack() const; // back to front, for tests
     // The menu items, in the order of the design.
     std::vector<Menu*>& menus() { return menus_; }
 
@@ -43,7 +45,9 @@ private:
     void close() override;
 
     Form* form_;
-    std::vector<Drawn*> stack_;
+    void linkAtBack(Drawn& element);
+    Drawn* back_ = nullptr;
+    Drawn* front_ = nullptr;
     std::vector<Menu*> menus_;
     std::unique_ptr<platform::Window> platformWindow_;
 };
