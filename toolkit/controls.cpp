@@ -52,8 +52,6 @@ void Drawn::ZOrder(int position)
 
 void Drawn::repaint(const Bounds& before)
 {
-    if (!visible_)
-        return;
     window_.update(before);
     window_.update(bounds());
 }

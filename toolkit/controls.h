@@ -38,6 +38,10 @@ protected:
     // Runs a change of geometry or colour and repaints what it touched.
     template <class Change> void change(Change apply)
     {
+        if (!visible_) { // nothing shown to repaint: a hidden element is placed freely
+            apply();
+            return;
+        }
         const detail::Bounds before = bounds();
         apply();
         repaint(before);

@@ -15,15 +15,13 @@ bool ended = false;
 std::string withLineBreaks(const std::string& text)
 {
     std::string broken;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            broken += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            broken += text[i];
-        }
+    broken.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\r', from)) != std::string::npos;) {
+        broken.append(text, from, at - from).push_back('\n');
+        from = at + (text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
     }
+    broken.append(text, from);
     return broken;
 }
 } // namespace
