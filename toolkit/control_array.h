@@ -44,13 +44,7 @@ public:
         return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[index];
     }
 
-    int Count() const
-    {
-        int count = 0;
-        for (const auto& element : elements_)
-            count += element != nullptr;
-        return count;
-    }
+    int Count() const { return count_; }
 
     const typename T::Design& Design() const { return design_; }
 
@@ -64,11 +58,16 @@ public:
     static constexpr int maxIndex = 32767;
 
 private:
+    // Small enough to inline: the game reaches every ball several times a move.
     T& element(int index) const
     {
-        if (!Exists(index))
-            detail::misuse("control array " + name_ + " has no element " + std::to_string(index));
+        if (!Exists(index)) [[unlikely]]
+            missing(index);
         return *elements_[index];
+    }
+    [[noreturn]] void missing(int index) const
+    {
+        detail::misuse("control array " + name_ + " has no element " + std::to_string(index));
     }
 
     void make(int index, const typename T::Design& design)
@@ -76,6 +75,7 @@ private:
         if (index >= static_cast<int>(elements_.size()))
             elements_.resize(index + 1);
         elements_[index] = std::make_unique<T>(*window_, design);
+        ++count_;
         if constexpr (std::is_same_v<T, CommandButton>)
             elements_[index]->OnClick([this, index] {
                 if (click_)
@@ -92,6 +92,7 @@ private:
     void drop() override
     {
         elements_.clear();
+        count_ = 0;
         window_ = nullptr;
     }
 
@@ -99,6 +100,7 @@ private:
     int designIndex_;
     typename T::Design design_;
     std::vector<std::unique_ptr<T>> elements_;
+    int count_ = 0; // of the elements loaded
     detail::FormWindow* window_ = nullptr;
     std::function<void(int)> click_;
 };
