@@ -21,12 +21,16 @@ std::uint64_t stirred(std::uint64_t seed, std::uint64_t game)
     return z ^ (z >> 31);
 }
 
+// A run's seed from the system's random source, opened once: opening it costs more than the draw.
+std::uint64_t freshSeed()
+{
+    static std::random_device source;
+    return (std::uint64_t(source()) << 32) | source();
+}
+
 } // namespace
 
-Opponent::Opponent(Form1& form)
-    : seed((std::uint64_t(std::random_device{}()) << 32) | std::random_device{}()), form_(form)
-{
-}
+Opponent::Opponent(Form1& form) : seed(freshSeed()), form_(form) {}
 
 void Opponent::load()
 {
