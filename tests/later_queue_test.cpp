@@ -49,6 +49,36 @@ private slots:
         queue.runReady();
         QCOMPARE(ran, std::string("inside;window deleted"));
     }
+
+    // Controls' platform objects: never freed under a question opened in the event that let them
+    // go, then before the window that held them, and with the queue if it goes first.
+    void disposalsWaitLikeTasksAndGoFirst()
+    {
+        struct Noted {
+            std::string& ran;
+            const char* name;
+            ~Noted() { ran += name; }
+        };
+        const auto dispose = [this](tk::detail::LaterQueue& queue, const char* name) {
+            queue.dispose(new Noted{ran, name}, [](void* held) { delete static_cast<Noted*>(held); });
+        };
+        {
+            tk::detail::LaterQueue queue([this] { ++wakes; });
+            dispose(queue, "button;"); // the one whose click is running
+            queue.enterModal();
+            dispose(queue, "inside;");
+            queue.runReady();
+            QCOMPARE(ran, std::string("inside;"));
+            const int before = wakes;
+            queue.leaveModal();
+            QCOMPARE(wakes, before + 1); // the button waits: the loop is asked to come back
+            queue.add([this] { ran += "window;"; });
+            queue.runReady();
+            QCOMPARE(ran, std::string("inside;button;window;"));
+            dispose(queue, "left;");
+        }
+        QCOMPARE(ran, std::string("inside;button;window;left;"));
+    }
 };
 
 QTEST_MAIN(LaterQueueTest)

@@ -16,7 +16,10 @@ public:
     void add(std::function<void()> task);
     // A task that runs only while no question is open, whenever it was asked for.
     void addOutsideQuestions(std::function<void()> task);
+    // Destroys the object when a task asked for now would run; what still waits goes with the queue.
+    void dispose(void* object, void (*destroy)(void*));
     void runReady();
+    ~LaterQueue();
 
     // Around a question: tasks asked for before it wait until it is answered.
     void enterModal() { ++nesting_; }
@@ -28,8 +31,15 @@ private:
         int nesting;
         std::function<void()> run;
     };
+    struct Disposal {
+        int nesting;
+        void* object;
+        void (*destroy)(void*);
+    };
+    void disposeReady();
     std::function<void()> wake_;
     std::vector<Task> tasks_;
+    std::vector<Disposal> disposals_; // apart from the tasks: a board's worth a session, unwrapped
     int nesting_ = 0;
 };
 
@@ -42,7 +52,7 @@ void later(std::function<void()> task);
 // event is running now.
 template <class T> void freeLater(std::unique_ptr<T> object)
 {
-    later([held = std::shared_ptr<T>(std::move(object))]() mutable { held.reset(); });
+    deferred().dispose(object.release(), [](void* held) { delete static_cast<T*>(held); });
 }
 
 } // namespace tk::detail
