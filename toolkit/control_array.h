@@ -3,8 +3,10 @@
 #include "toolkit/fatal.h"
 #include "toolkit/form.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,7 +43,8 @@ public:
 
     bool Exists(int index) const
     {
-        return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[index];
+        return index >= 0 && index / blockSize < static_cast<int>(blocks_.size()) && blocks_[index / blockSize] &&
+               slot(index).has_value();
     }
 
     int Count() const { return count_; }
@@ -63,8 +66,9 @@ private:
     {
         if (!Exists(index)) [[unlikely]]
             missing(index);
-        return *elements_[index];
+        return *slot(index);
     }
+    std::optional<T>& slot(int index) const { return (*blocks_[index / blockSize])[index % blockSize]; }
     [[noreturn]] void missing(int index) const
     {
         detail::misuse("control array " + name_ + " has no element " + std::to_string(index));
@@ -72,12 +76,15 @@ private:
 
     void make(int index, const typename T::Design& design)
     {
-        if (index >= static_cast<int>(elements_.size()))
-            elements_.resize(index + 1);
-        elements_[index] = std::make_unique<T>(*window_, design);
+        const int block = index / blockSize;
+        if (block >= static_cast<int>(blocks_.size()))
+            blocks_.resize(block + 1);
+        if (!blocks_[block])
+            blocks_[block] = std::make_unique<Block>();
+        slot(index).emplace(*window_, design);
         ++count_;
         if constexpr (std::is_same_v<T, CommandButton>)
-            elements_[index]->OnClick([this, index] {
+            slot(index)->OnClick([this, index] {
                 if (click_)
                     click_(index);
             });
@@ -91,7 +98,7 @@ private:
 
     void drop() override
     {
-        elements_.clear();
+        blocks_.clear();
         count_ = 0;
         window_ = nullptr;
     }
@@ -99,7 +106,11 @@ private:
     std::string name_;
     int designIndex_;
     typename T::Design design_;
-    std::vector<std::unique_ptr<T>> elements_;
+    // Elements live in blocks, so that a board's sixty-four balls take four allocations, not
+    // sixty-four; an element never moves, as its window links to it.
+    static constexpr int blockSize = 16;
+    using Block = std::array<std::optional<T>, blockSize>;
+    std::vector<std::unique_ptr<Block>> blocks_;
     int count_ = 0; // of the elements loaded
     detail::FormWindow* window_ = nullptr;
     std::function<void(int)> click_;
