@@ -39,7 +39,7 @@ void Drawn::Visible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    window_.update(bounds());
+    window_.update(*this);
 }
 
 void Drawn::ZOrder(int position)
@@ -53,7 +53,7 @@ void Drawn::ZOrder(int position)
 void Drawn::repaint(const Bounds& before)
 {
     window_.update(before);
-    window_.update(bounds());
+    window_.update(*this);
 }
 
 // ---- Shape

@@ -47,7 +47,7 @@ void FormWindow::toFront(Drawn& element)
     (front_ ? front_->above_ : back_) = &element;
     front_ = &element;
     if (element.Visible())
-        update(element.bounds());
+        update(element);
 }
 
 void FormWindow::toBack(Drawn& element)
@@ -55,7 +55,19 @@ void FormWindow::toBack(Drawn& element)
     leave(element);
     linkAtBack(element);
     if (element.Visible())
-        update(element.bounds());
+        update(element);
+}
+
+void FormWindow::update(const Bounds& area)
+{
+    if (form_)
+        platformWindow_->invalidate(area);
+}
+
+void FormWindow::update(const Drawn& element)
+{
+    if (form_)
+        platformWindow_->invalidate(element.bounds());
 }
 
 std::vector<const Drawn*> FormWindow::stack() const
@@ -136,9 +148,11 @@ void Form::Unload()
 {
     if (!window_)
         return;
+    // Retired first, and so hidden: its controls' going has nothing left to repaint.
+    detail::FormWindow& leaving = *std::exchange(window_, nullptr);
+    leaving.retire();
     for (detail::Designed* control : controls_)
         control->drop();
-    std::exchange(window_, nullptr)->retire();
 }
 
 void Form::SetFocus()

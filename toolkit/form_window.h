@@ -27,7 +27,9 @@ public:
     // The menu items, in the order of the design.
     std::vector<Menu*>& menus() { return menus_; }
 
-    void update(const Bounds& area) { platformWindow_->invalidate(area); }
+    // Repaints an area, or where an element is; nothing once the window has retired.
+    void update(const Bounds& area);
+    void update(const Drawn& element);
     // Input reaches the form only while it is loaded here and the program has not ended.
     bool takesInput() const;
     void show() { platformWindow_->show(); }

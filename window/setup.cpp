@@ -80,13 +80,13 @@ void Form1::loadlines()
             if (i > 0)
                 Vert.Load(i);
             place(Vert(i), board::vertLine(L, k));
+            Vert(i).ZOrder(1); // while hidden, so that the line is painted once
             Vert(i).Visible(true);
-            Vert(i).ZOrder(1);
             if (i > 0)
                 Horiz.Load(i);
             place(Horiz(i), board::horizLine(L, k));
-            Horiz(i).Visible(true);
             Horiz(i).ZOrder(1);
+            Horiz(i).Visible(true);
         }
     for (int a = 0; a <= 1; ++a)
         for (int b = 0; b <= 1; ++b) {
@@ -94,9 +94,9 @@ void Form1::loadlines()
             if (i > 0)
                 Depth.Load(i);
             place(Depth(i), board::depthLine(a, b));
-            Depth(i).Visible(true);
             if (a == 0)
                 Depth(i).ZOrder(0); // the front edges are drawn over the balls
+            Depth(i).Visible(true);
         }
 }
 
