@@ -255,8 +255,9 @@ struct Session {
             expect(ended == 1, "No did not end the program");
     }
 
-    // What the computer did while the events were handled and the clock moved: each new ball is a
-    // move of the computer's, on its own seat's turn; a hint shows the cursor on a free cell.
+    // What the computer did while the events were handled and the clock moved: each move the record
+    // gained is the computer's, on its own seat's turn, at a free cell (check finds its ball); a
+    // hint shows the cursor on a free cell.
     void computerMoves(int askedBefore)
     {
         if (ended || !model.players)
@@ -270,11 +271,13 @@ struct Session {
             ended_();
             return;
         }
-        for (int cell = 0; cell < 64; ++cell)
-            if (model.owner[cell] < 0 && form.Ball(cell).Visible()) {
-                expectThat(computerToMove(), [&] { return "a move at cell " + std::to_string(cell) + " for a person's seat"; });
-                model.play(cell, true);
-            }
+        const rules::Record& record = form.record();
+        while (model.claims < record.played) {
+            const int cell = record.moves[model.claims].cell;
+            expectThat(computerToMove(), [&] { return "a move at cell " + std::to_string(cell) + " for a person's seat"; });
+            expect(model.owner[cell] < 0, "the computer claimed a taken cell");
+            model.play(cell, true);
+        }
         if (hintAsked && form.Cursor().Visible() && (!model.cursorShown || form.cursorCell() != model.cursor)) {
             expect(!computerToMove() && model.owner[form.cursorCell()] < 0, "a hint on a taken cell or the computer's turn");
             model.cursor = form.cursorCell();
