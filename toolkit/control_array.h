@@ -41,7 +41,9 @@ public:
         make(index, copy);
     }
 
-    bool Exists(int index) const
+    // Inlined even where a sanitizer's checks would keep it out of line, as the finding of an
+    // element is: the game and its fuzzer reach every ball several times an event.
+    [[gnu::always_inline]] bool Exists(int index) const
     {
         return index >= 0 && index / blockSize < static_cast<int>(blocks_.size()) && blocks_[index / blockSize] &&
                slot(index).has_value();
@@ -61,14 +63,16 @@ public:
     static constexpr int maxIndex = 32767;
 
 private:
-    // Small enough to inline: the game reaches every ball several times a move.
-    T& element(int index) const
+    [[gnu::always_inline]] T& element(int index) const
     {
         if (!Exists(index)) [[unlikely]]
             missing(index);
         return *slot(index);
     }
-    std::optional<T>& slot(int index) const { return (*blocks_[index / blockSize])[index % blockSize]; }
+    [[gnu::always_inline]] std::optional<T>& slot(int index) const
+    {
+        return (*blocks_[index / blockSize])[index % blockSize];
+    }
     [[noreturn]] void missing(int index) const
     {
         detail::misuse("control array " + name_ + " has no element " + std::to_string(index));
