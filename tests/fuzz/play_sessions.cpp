@@ -41,6 +41,20 @@ template <class Describe> void expectThat(bool holds, Describe describe)
         broken(describe());
 }
 
+// Each player's words as the window shows them, made once: the checks run after every event.
+struct Words {
+    std::string mark, turn, scoreBefore;
+};
+const std::array<Words, 4> words = [] {
+    std::array<Words, 4> made;
+    for (int s = 0; s < 4; ++s) {
+        const std::string name = oracle::players[s].name;
+        made[s] = {oracle::players[s].initial, name + "'s Turn", name + ": "};
+    }
+    return made;
+}();
+const std::string noMark;
+
 constexpr int pace = 500;      // milliseconds from a change of the game to the computer's move
 constexpr int menuItems = 14;  // the commands, seats, strengths and help the menus offer
 
@@ -377,8 +391,7 @@ struct Session {
         for (std::size_t move = 0; move < model.moves.size(); ++move)
             expectThat(record.moves[move].cell == model.moves[move].cell && record.moves[move].byComputer == model.moves[move].byComputer,
                        [&] { return "the record's move " + std::to_string(move); });
-        const std::string turnCaption = std::string(oracle::players[model.claims % model.players].name) + "'s Turn";
-        expect(form.Turn().Caption() == turnCaption, "the turn's caption");
+        expect(form.Turn().Caption() == words[model.claims % model.players].turn, "the turn's caption");
         expect(form.Cursor().Visible() == model.cursorShown && form.CursorHalo().Visible() == model.cursorShown,
                "the cursor's showing");
         const board::Point ringed = board::ballBox(model.cursor / 16, model.cursor / 4 % 4, model.cursor % 4);
@@ -391,7 +404,7 @@ struct Session {
             const int who = model.owner[cell];
             const tk::Shape& ball = form.Ball(cell);
             expectThat(ball.Visible() == (who >= 0), [&] { return "cell " + std::to_string(cell) + " claimed wrongly"; });
-            expectThat(ball.Caption() == (who >= 0 && marks ? oracle::players[who].initial : ""),
+            expectThat(ball.Caption() == (who >= 0 && marks ? words[who].mark : noMark),
                        [&] { return "cell " + std::to_string(cell) + " mark"; });
             if (who >= 0) {
                 expectThat(ball.BackColor() == oracle::players[who].color, [&] { return "cell " + std::to_string(cell) + " colour"; });
@@ -407,7 +420,7 @@ struct Session {
         int sum = 0;
         for (int s = 0; s < 4; ++s) {
             expectThat(form.values().score[s] == score[s], [&] { return "score of " + std::string(oracle::players[s].name); });
-            expectThat(form.PlayerScore(s).Caption() == std::string(oracle::players[s].name) + ": " + std::to_string(score[s]),
+            expectThat(form.PlayerScore(s).Caption() == words[s].scoreBefore + std::to_string(score[s]),
                        [&] { return "caption of " + std::string(oracle::players[s].name); });
             sum += form.values().score[s];
         }
