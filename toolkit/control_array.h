@@ -131,19 +131,25 @@ public:
 
     T& operator()() const
     {
-        if (!control_)
-            detail::misuse("control " + name_ + " does not exist while its form is not loaded");
+        if (!control_) [[unlikely]]
+            missing();
         return *control_;
     }
 
 private:
-    void build(detail::FormWindow& window) override { control_ = std::make_unique<T>(window, design_); }
+    void build(detail::FormWindow& window) override { control_.emplace(window, design_); }
     void drop() override { control_.reset(); }
     bool isMenu() const override { return std::is_same_v<T, Menu>; }
+    [[noreturn]] void missing() const
+    {
+        detail::misuse("control " + name_ + " does not exist while its form is not loaded");
+    }
 
     std::string name_;
     typename T::Design design_;
-    std::unique_ptr<T> control_;
+    // Made in place, as a control array's elements are: a form's load is a few dozen
+    // allocations fewer.
+    mutable std::optional<T> control_;
 };
 
 } // namespace tk
