@@ -19,15 +19,20 @@ function(catalogue_bytes file result)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  catalogue_bytes(${KEYS} bytes)
-  set(arrays "const unsigned char keys[] = {\n${bytes}};\n")
-  set(entries "")
-  foreach(texts IN LISTS TEXTS)
-    get_filename_component(tag ${texts} NAME_WE)
-    catalogue_bytes(${texts} bytes)
-    string(APPEND arrays "const unsigned char texts_${tag}[] = {\n${bytes}};\n")
-    string(APPEND entries "        {\"${tag}\", keys, texts_${tag}},\n")
-  endforeach()
+  set(arrays "")
+  set(catalogue_list "    return {};\n") # English alone: no keys, and no empty array
+  if(TEXTS)
+    catalogue_bytes(${KEYS} bytes)
+    set(arrays "const unsigned char keys[] = {\n${bytes}};\n")
+    set(entries "")
+    foreach(texts IN LISTS TEXTS)
+      get_filename_component(tag ${texts} NAME_WE)
+      catalogue_bytes(${texts} bytes)
+      string(APPEND arrays "const unsigned char texts_${tag}[] = {\n${bytes}};\n")
+      string(APPEND entries "        {\"${tag}\", keys, texts_${tag}},\n")
+    endforeach()
+    set(catalogue_list "    static const tk::Catalogue all[] = {\n${entries}    };\n    return all;\n")
+  endif()
   string(REGEX MATCH "^(.*)::([^:]+)$" qualified "${FUNCTION}")
   file(WRITE ${SOURCE}.new "// Made by the build from po/ (cmake/catalogues.cmake): the English keys and each language's texts.
 #include \"toolkit/words.h\"
@@ -38,10 +43,7 @@ ${arrays}} // namespace
 namespace ${CMAKE_MATCH_1} {
 std::span<const tk::Catalogue> ${CMAKE_MATCH_2}()
 {
-    static const tk::Catalogue all[] = {
-${entries}    };
-    return all;
-}
+${catalogue_list}}
 } // namespace ${CMAKE_MATCH_1}
 ")
   file(COPY_FILE ${SOURCE}.new ${SOURCE} ONLY_IF_DIFFERENT)
