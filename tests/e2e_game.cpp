@@ -153,7 +153,7 @@ class EndToEndTest : public QObject {
     void click(QPoint at, const QString& button = "1") { clickAt(origin + at, button); }
 
     // Waits for the screen to show a colour at a place of the main window.
-    bool shows(QPoint at, tk::Color color, int timeout = 5000) { return showsOnScreen(origin + at, color, timeout); }
+    bool shows(QPoint at, tk::Color color, int timeout = screenDeadline) { return showsOnScreen(origin + at, color, timeout); }
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
@@ -503,14 +503,14 @@ private slots:
             if (cell == 0) {
                 const int before = markInk(screen(), origin, 0);
                 keys({"m"});
-                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) > 8; }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) > 8; }, screenDeadline));
                 keys({"M"});
-                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) == 0; }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 0) == 0; }, screenDeadline));
                 QCOMPARE(before, 0);
                 keys({"m"});
             }
             if (cell == 1)
-                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 1) > 8; }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return markInk(screen(), origin, 1) > 8; }, screenDeadline));
         }
         QVERIFY(QTest::qWaitFor([] { return korvelleWindows().size() == 2; }, windowDeadline)); // the question
         QTest::qWait(300);
@@ -535,7 +535,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QList<Run> titles;
-        QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 3; }, 5000)); // Game, Computer, Help
+        QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 3; }, screenDeadline)); // Game, Computer, Help
         const Run computer = titles[1];
         const QPoint computerTitle{computer.middle(), menuBar.center().y()};
         const QImage closed = screen();
@@ -546,7 +546,7 @@ private slots:
                 shown = screen();
                 lines = menuLines(closed, shown, computer);
                 return lines.size() == count;
-            }, 5000);
+            }, screenDeadline);
         };
 
         // From the keyboard the menu opens with its first item highlighted, light on dark: six
@@ -615,7 +615,7 @@ private slots:
                 const QImage unringed = screen();
                 key("h");
                 QList<int> ringed;
-                QVERIFY(QTest::qWaitFor([&] { return !(ringed = ringedCells(unringed, screen())).isEmpty(); }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return !(ringed = ringedCells(unringed, screen())).isEmpty(); }, screenDeadline));
                 QCOMPARE(ringed.size(), 1);
                 cell = ringed.first();
                 QCOMPARE(held[cell], -1);
@@ -634,7 +634,7 @@ private slots:
                 const QList<int> cells = changed();
                 return cells.size() == 1 && held[cells[0]] == -1 && now[cells[0]] == 1 &&
                        (full ? korvelleWindows().size() == 2 : blueToMove());
-            }, 5000), qPrintable(QStringLiteral("Blue took cell %1;").arg(cell) + changes()));
+            }, screenDeadline), qPrintable(QStringLiteral("Blue took cell %1;").arg(cell) + changes()));
             held = now;
             if (round == 1 && !tookBack) {
                 // Ctrl+Z takes back Blue's last move and the reply: both balls go.
@@ -643,19 +643,19 @@ private slots:
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());
                     return now == before && blueToMove();
-                }, 5000), qPrintable(changes()));
+                }, screenDeadline), qPrintable(changes()));
                 // Redo plays both again at once, at the same cells (Ctrl+Y on Windows, Ctrl+Shift+Z
                 // here); taken back again, the game goes on from there.
                 key(underWine ? "ctrl+y" : "ctrl+shift+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());
                     return now == played && blueToMove();
-                }, 5000), qPrintable("Redo:" + changes()));
+                }, screenDeadline), qPrintable("Redo:" + changes()));
                 key("ctrl+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());
                     return now == before && blueToMove();
-                }, 5000), qPrintable(changes()));
+                }, screenDeadline), qPrintable(changes()));
                 held = before;
                 tookBack = true;
                 --round;

@@ -40,9 +40,12 @@ inline tk::Color colorAt(const QImage& image, QPoint at)
 
 // How long a window may take to open: seconds, for a sanitized program on a busy machine.
 inline constexpr int windowDeadline = 30000;
+// How long a change may take to reach the screen: the program, the X server and Wine share the
+// machine's two cores with the rest of the suite.
+inline constexpr int screenDeadline = 20000;
 
 // Waits for the screen to show a colour at a place on it.
-inline bool showsOnScreen(QPoint onScreen, tk::Color color, int timeout = 5000)
+inline bool showsOnScreen(QPoint onScreen, tk::Color color, int timeout = screenDeadline)
 {
     return QTest::qWaitFor([&] { return colorAt(screen(), onScreen) == color; }, timeout);
 }
