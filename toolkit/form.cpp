@@ -22,14 +22,12 @@ FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, b
 {
 }
 
-void FormWindow::linkAtBack(Drawn& element)
+void FormWindow::enter(Drawn& element)
 {
     element.above_ = back_;
     (back_ ? back_->below_ : front_) = &element;
     back_ = &element;
 }
-
-void FormWindow::enter(Drawn& element) { linkAtBack(element); }
 
 void FormWindow::leave(Drawn& element)
 {
@@ -53,7 +51,7 @@ void FormWindow::toFront(Drawn& element)
 void FormWindow::toBack(Drawn& element)
 {
     leave(element);
-    linkAtBack(element);
+    enter(element);
     if (element.Visible())
         update(element);
 }

@@ -47,7 +47,6 @@ private:
     void close() override;
 
     Form* form_;
-    void linkAtBack(Drawn& element);
     Drawn* back_ = nullptr;
     Drawn* front_ = nullptr;
     std::vector<Menu*> menus_;
