@@ -136,20 +136,23 @@ TextControl::~TextControl()
 
 void TextControl::Visible(bool visible)
 {
+    if (visible == now_.Visible)
+        return;
     now_.Visible = visible;
     platformText_->visible(visible);
 }
 
-void TextControl::Left(float left)
-{
-    now_.Left = left;
-    platformText_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
-}
+void TextControl::Left(float left) { move(now_.Left, left); }
 
-void TextControl::Top(float top)
+void TextControl::Top(float top) { move(now_.Top, top); }
+
+// A platform's control sits on whole pixels: a move within one changes nothing there.
+void TextControl::move(float& edge, float to)
 {
-    now_.Top = top;
-    platformText_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
+    const int from = whole(edge);
+    edge = to;
+    if (whole(to) != from)
+        platformText_->place(whole(now_.Left), whole(now_.Top), whole(now_.Width), whole(now_.Height));
 }
 
 void TextControl::Caption(const std::string& caption)

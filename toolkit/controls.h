@@ -156,6 +156,8 @@ protected:
     TextControl(detail::FormWindow& window, bool button, const TextControlDesign& design);
 
 private:
+    void move(float& edge, float to);
+
     detail::FormWindow& window_;
     TextControlDesign now_;
     std::unique_ptr<platform::Text> platformText_;

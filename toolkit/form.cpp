@@ -135,8 +135,12 @@ void Form::Show()
     if (!window_) {
         const bool menuBar = std::any_of(controls_.begin(), controls_.end(), [](auto* c) { return c->isMenu(); });
         window_ = new detail::FormWindow(*this, design_, keys_, menuBar);
-        for (detail::Designed* control : controls_)
-            control->build(*window_);
+        // The menus first: on Windows the window is made with its bar whole, and its frame laid
+        // out once.
+        for (const bool menus : {true, false})
+            for (detail::Designed* control : controls_)
+                if (control->isMenu() == menus)
+                    control->build(*window_);
         Form_Load();
     }
     window_->show();

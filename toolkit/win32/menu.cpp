@@ -12,13 +12,14 @@ namespace {
 class MenuItem;
 std::map<UINT, MenuItem*> byCommand;
 UINT lastCommand = 0x1000; // clear of the dialog keys' IDOK and IDCANCEL
-// A form's shortcuts, made when first asked for after its items changed, not once for each item
-// as its bar is built.
-struct Accelerators {
+// A form's bar: its window once made, and its shortcuts, made when first asked for after its
+// items changed, not once for each item as the bar is built.
+struct Bar {
+    HWND form = nullptr;
     HACCEL table = nullptr;
     bool stale = true;
 };
-std::map<HWND, Accelerators> accelerators;
+std::map<HMENU, Bar> bars;
 
 std::wstring shortcutText(const Shortcut& shortcut)
 {
@@ -38,8 +39,8 @@ std::wstring shortcutText(const Shortcut& shortcut)
 
 class MenuItem final : public platform::MenuItem {
 public:
-    MenuItem(HWND form, MenuItem* parent, const platform::MenuSpec& spec)
-        : form_(form), owner_(parent ? parent->submenu() : GetMenu(form)), command_(++lastCommand), spec_(spec)
+    MenuItem(HMENU bar, MenuItem* parent, const platform::MenuSpec& spec)
+        : bar_(bar), owner_(parent ? parent->submenu() : bar), command_(++lastCommand), spec_(spec)
     {
         if (!parent)
             popup_ = CreatePopupMenu();
@@ -62,9 +63,9 @@ public:
         if (IsMenu(owner_)) // its parent's removal took it with it
             DeleteMenu(owner_, command_, MF_BYCOMMAND);
         changed();
-        const HWND form = form_;
-        if (std::none_of(byCommand.begin(), byCommand.end(), [form](const auto& item) { return item.second->form_ == form; }))
-            if (const auto gone = accelerators.extract(form); gone && gone.mapped().table)
+        const HMENU bar = bar_;
+        if (std::none_of(byCommand.begin(), byCommand.end(), [bar](const auto& item) { return item.second->bar_ == bar; }))
+            if (const auto gone = bars.extract(bar); gone && gone.mapped().table)
                 DestroyAcceleratorTable(gone.mapped().table);
     }
     void caption(const std::string& text) override
@@ -102,9 +103,9 @@ public:
 
     // Its lines in its form's accelerator table, if it has a shortcut there: Windows' programs
     // redo on Ctrl+Y as well.
-    void addAcceleratorsOn(HWND form, std::vector<ACCEL>& lines) const
+    void addAcceleratorsOn(HMENU bar, std::vector<ACCEL>& lines) const
     {
-        if (form != form_ || !spec_.shortcut.key)
+        if (bar != bar_ || !spec_.shortcut.key)
             return;
         const std::int16_t shift = spec_.shortcut.shift;
         const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
@@ -130,24 +131,25 @@ private:
         return text;
     }
 
-    // Only a bar on screen: each redraw lays the form's frame out anew, and a hidden form's
-    // bar is laid out once, as the form shows (window.cpp).
+    // Only a bar on screen: each redraw lays the form's frame out anew, and a bar filled before
+    // its window is made is laid out with it (window.cpp).
     void redrawBar() const
     {
-        if (IsWindowVisible(form_))
-            DrawMenuBar(form_);
+        const auto found = bars.find(bar_);
+        if (found != bars.end() && IsWindowVisible(found->second.form))
+            DrawMenuBar(found->second.form);
     }
 
     // The bar shows its change, and the form's shortcuts are made anew when next asked for.
     void changed() const
     {
-        if (!IsWindow(form_))
-            return;
+        if (!IsMenu(bar_))
+            return; // gone with its window
         redrawBar();
-        accelerators[form_].stale = true;
+        bars[bar_].stale = true;
     }
 
-    HWND form_;
+    HMENU bar_;
     HMENU owner_;
     HMENU popup_ = nullptr;
     UINT command_;
@@ -166,18 +168,21 @@ bool win32::clickMenu(UINT command)
     return true;
 }
 
+void win32::barMade(HMENU bar, HWND form) { bars[bar].form = form; }
+
 HACCEL win32::acceleratorsOf(HWND form)
 {
-    const auto found = accelerators.find(form);
-    if (found == accelerators.end())
+    const HMENU bar = GetMenu(form);
+    const auto found = bar ? bars.find(bar) : bars.end();
+    if (found == bars.end())
         return nullptr;
-    Accelerators& made = found->second;
+    Bar& made = found->second;
     if (made.stale) {
         if (made.table)
             DestroyAcceleratorTable(std::exchange(made.table, nullptr));
         std::vector<ACCEL> lines;
         for (const auto& [command, item] : byCommand)
-            item->addAcceleratorsOn(form, lines);
+            item->addAcceleratorsOn(bar, lines);
         if (!lines.empty())
             made.table = CreateAcceleratorTableW(lines.data(), static_cast<int>(lines.size()));
         made.stale = false;
@@ -187,7 +192,7 @@ HACCEL win32::acceleratorsOf(HWND form)
 
 std::unique_ptr<platform::MenuItem> platform::makeMenuItem(Window& window, MenuItem* parent, const MenuSpec& spec)
 {
-    return std::make_unique<tk::MenuItem>(win32::handleOf(window), static_cast<tk::MenuItem*>(parent), spec);
+    return std::make_unique<tk::MenuItem>(win32::barOf(window), static_cast<tk::MenuItem*>(parent), spec);
 }
 
 } // namespace tk

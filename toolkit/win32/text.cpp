@@ -44,16 +44,12 @@ int nextId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
 
 class Text final : public platform::Text {
 public:
-    Text(HWND parent, const platform::TextSpec& spec) : kind_(spec.kind), pixels_(spec.fontPixels)
+    // A button has its window at once, to keep its place in the tab order; a label, which takes
+    // no focus, when it first shows: hidden ones do not delay the form's window.
+    Text(HWND parent, const platform::TextSpec& spec) : parent_(parent), kind_(spec.kind), pixels_(spec.fontPixels)
     {
-        const bool button = kind_ == platform::TextKind::button;
-        // A label without SS_NOTIFY lets presses through to the form beneath it.
-        const DWORD style = WS_CHILD | (button ? WS_TABSTOP | BS_OWNERDRAW : SS_OWNERDRAW);
-        hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
-        if (!hwnd_)
-            platform::fatal(platform::misuseFailure, std::string("a ") + (button ? "button" : "label") + " could not be made");
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        if (kind_ == platform::TextKind::button)
+            make();
     }
 
     ~Text() override
@@ -69,6 +65,8 @@ public:
     void place(int left, int top, int width, int height) override
     {
         box_ = {left, top, left + width, top + height};
+        if (!hwnd_)
+            return;
         const UINT dpi = GetDpiForWindow(hwnd_);
         SetWindowPos(hwnd_, nullptr, toDevice(left, dpi), toDevice(top, dpi), toDevice(width, dpi), toDevice(height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -76,7 +74,10 @@ public:
 
     void caption(const std::string& text) override
     {
-        SetWindowTextW(hwnd_, widen(text).c_str()); // also what screen readers read
+        caption_ = widen(text);
+        if (!hwnd_)
+            return;
+        SetWindowTextW(hwnd_, caption_.c_str()); // what screen readers read
         InvalidateRect(hwnd_, nullptr, FALSE);
     }
 
@@ -84,10 +85,17 @@ public:
     {
         back_ = color;
         shade_ = shade;
-        InvalidateRect(hwnd_, nullptr, FALSE);
+        if (hwnd_)
+            InvalidateRect(hwnd_, nullptr, FALSE);
     }
 
-    void visible(bool shown) override { ShowWindow(hwnd_, shown ? SW_SHOWNA : SW_HIDE); }
+    void visible(bool shown) override
+    {
+        if (!hwnd_ && shown)
+            make();
+        if (hwnd_)
+            ShowWindow(hwnd_, shown ? SW_SHOWNA : SW_HIDE);
+    }
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     void rescale()
@@ -131,12 +139,10 @@ public:
             if (down)
                 OffsetRect(&text, line, line);
         }
-        wchar_t caption[256];
-        GetWindowTextW(hwnd_, caption, 256);
         const HGDIOBJ before = SelectObject(dc, font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, WindowText);
-        DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextW(dc, caption_.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, before);
         if (kind_ == platform::TextKind::button && (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
             const RECT focus = inset(box, 4 * line);
@@ -145,6 +151,21 @@ public:
     }
 
 private:
+    void make()
+    {
+        const bool button = kind_ == platform::TextKind::button;
+        // A label without SS_NOTIFY lets presses through to the form beneath it.
+        const DWORD style = WS_CHILD | (button ? WS_TABSTOP | BS_OWNERDRAW : SS_OWNERDRAW);
+        const UINT dpi = GetDpiForWindow(parent_);
+        hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", caption_.c_str(), style, toDevice(box_.left, dpi),
+                                toDevice(box_.top, dpi), toDevice(box_.right - box_.left, dpi),
+                                toDevice(box_.bottom - box_.top, dpi), parent_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
+        if (!hwnd_)
+            platform::fatal(platform::misuseFailure, std::string("a ") + (button ? "button" : "label") + " could not be made");
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+
     // Made with the first draw, after the window shows: finding the face enumerates fonts.
     HFONT font() const
     {
@@ -157,9 +178,11 @@ private:
         return font_;
     }
 
+    HWND parent_;
     platform::TextKind kind_;
     int pixels_;
-    HWND hwnd_ = nullptr;
+    HWND hwnd_ = nullptr; // a label's, once it has shown
+    std::wstring caption_;
     mutable HFONT font_ = nullptr; // made with the first draw
     RECT box_{};
     Color back_ = WindowBackground, shade_ = WindowText;

@@ -23,7 +23,10 @@ std::wstring widen(const std::string& utf8);
 inline double scaleAt(UINT dpi) { return dpi / 96.0; }
 inline int toDevice(double logical, UINT dpi) { return static_cast<int>(logical * scaleAt(dpi) + (logical < 0 ? -0.5 : 0.5)); }
 
+// A form's window, made when first asked for.
 HWND handleOf(platform::Window& window);
+// A form's menu bar, there before its window: null for a form without menus.
+HMENU barOf(platform::Window& window);
 
 // While one lives, the thread's message boxes use common controls 6 (themed buttons). Only
 // there: loading them for the form's own controls, which draw themselves, delayed its window.
@@ -60,6 +63,8 @@ const wchar_t* captionFace();
 bool clickMenu(UINT command);
 // The shortcuts of a form's menu items, or null.
 HACCEL acceleratorsOf(HWND form);
+// A bar's form, once its window is made: a bar on screen redraws as its items change.
+void barMade(HMENU bar, HWND form);
 
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);

@@ -68,51 +68,56 @@ private:
 class Window final : public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
-        : events_(events), width_(spec.width), height_(spec.height), back_(spec.back), menuBar_(spec.menuBar)
+        : events_(events), title_(spec.title), width_(spec.width), height_(spec.height), back_(spec.back),
+          bar_(spec.menuBar ? CreateMenu() : nullptr)
     {
-        registerClass();
-        dpi_ = GetDpiForSystem();
-        const SIZE outer = outerSize();
-        hwnd_ = CreateWindowExW(0, formClass, widen(spec.title).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                outer.cx, outer.cy, nullptr, menuBar_ ? CreateMenu() : nullptr,
-                                GetModuleHandleW(nullptr), this);
-        if (!hwnd_)
-            platform::fatal(platform::misuseFailure, "the form " + spec.title + " could not make its window");
-        if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
-            rescale(dpi, nullptr);
     }
 
     ~Window() override
     {
+        if (!hwnd_) {
+            if (bar_)
+                DestroyMenu(bar_);
+            return;
+        }
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0); // nothing reaches this object any more
         if (lastShown == hwnd_)
             lastShown = nullptr;
-        DestroyWindow(hwnd_);
+        DestroyWindow(hwnd_); // and its bar with it
     }
 
     void show() override
     {
-        // The bar's items came in while the window was hidden: its frame is laid out once, for all.
-        if (menuBar_ && !IsWindowVisible(hwnd_))
-            SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        ShowWindow(hwnd_, SW_SHOW);
+        ShowWindow(hwnd(), SW_SHOW);
         lastShown = hwnd_;
         if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE))
             SetFocus(first);
     }
 
-    void hide() override { ShowWindow(hwnd_, SW_HIDE); }
-    HWND hwnd() const { return hwnd_; }
+    void hide() override
+    {
+        if (hwnd_)
+            ShowWindow(hwnd_, SW_HIDE);
+    }
 
-    void focus() override { SetFocus(hwnd_); }
+    // Made by the first control with a window of its own, or by show, after the menus: the
+    // frame is laid out once, around the whole bar. Items put in a bar on screen redraw it.
+    HWND hwnd()
+    {
+        if (!hwnd_)
+            create();
+        return hwnd_;
+    }
+    HMENU bar() const { return bar_; }
+
+    void focus() override { SetFocus(hwnd()); }
 
     // Screen readers read a static child's text when it changes: an empty box at the corner,
     // made by the first announcement, that paints nothing.
     void announce(const std::string& text) override
     {
         if (!spoken_)
-            spoken_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, hwnd_, nullptr,
+            spoken_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, hwnd(), nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
         SetWindowTextW(spoken_, widen(text).c_str());
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, spoken_, OBJID_CLIENT, CHILDID_SELF);
@@ -121,6 +126,8 @@ public:
 
     void invalidate(const platform::Bounds& area) override
     {
+        if (!hwnd_)
+            return; // it paints whole when it is made
         const double s = scaleAt(dpi_);
         const RECT device{static_cast<LONG>(std::floor(area.left * s)), static_cast<LONG>(std::floor(area.top * s)),
                           static_cast<LONG>(std::ceil(area.right * s)), static_cast<LONG>(std::ceil(area.bottom * s))};
@@ -128,6 +135,21 @@ public:
     }
 
 private:
+    void create()
+    {
+        registerClass();
+        dpi_ = GetDpiForSystem();
+        const SIZE outer = outerSize();
+        hwnd_ = CreateWindowExW(0, formClass, widen(title_).c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
+                                nullptr, bar_, GetModuleHandleW(nullptr), this);
+        if (!hwnd_)
+            platform::fatal(platform::misuseFailure, "the form " + title_ + " could not make its window");
+        if (bar_)
+            barMade(bar_, hwnd_);
+        if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
+            rescale(dpi, nullptr);
+    }
+
     static void registerClass()
     {
         static const bool registered = [] {
@@ -151,7 +173,7 @@ private:
     SIZE outerSize() const
     {
         RECT r{0, 0, toDevice(width_, dpi_), toDevice(height_, dpi_)};
-        AdjustWindowRectExForDpi(&r, formStyle, menuBar_, 0, dpi_);
+        AdjustWindowRectExForDpi(&r, formStyle, bar_ != nullptr, 0, dpi_);
         return {r.right - r.left, r.bottom - r.top};
     }
 
@@ -294,9 +316,10 @@ private:
     }
 
     platform::WindowEvents& events_;
+    std::string title_;
     int width_, height_;
     Color back_;
-    bool menuBar_;
+    HMENU bar_; // the menus are put in it before the window is made
     UINT dpi_ = 96;
     HWND hwnd_ = nullptr;
     HWND spoken_ = nullptr;
@@ -343,6 +366,8 @@ std::wstring widen(const std::string& utf8)
 }
 
 HWND handleOf(platform::Window& window) { return static_cast<Window&>(window).hwnd(); }
+
+HMENU barOf(platform::Window& window) { return static_cast<Window&>(window).bar(); }
 
 HWND shownForm() { return lastShown && IsWindowVisible(lastShown) ? lastShown : nullptr; }
 
