@@ -6,6 +6,8 @@
 // a command that prints the controls' texts, the labels' words are read and checked too.
 #include "tests/screen_driver.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -283,7 +285,10 @@ class EndToEndTest : public QObject {
     }
 
     // The cells that the keyboard's cursor, a black circle 32 pixels across round the ball, has
-    // come to ring since `before`: new ink along nearly every ray out from the ball's middle.
+    // come to ring since `before`: a change along most rays out from the ball's middle, by the
+    // ring or by its white halo. Not every ray: where a line of the board runs along one, or a
+    // neighbour's black outline lies under the ring, nothing changes; and the ring may sit a
+    // pixel off the middle (Wine's GDI+ rounds it so). A neighbouring cell sees two or three.
     QList<int> ringedCells(const QImage& before, const QImage& image)
     {
         QList<int> ringed;
@@ -292,13 +297,13 @@ class EndToEndTest : public QObject {
             int rays = 0;
             for (int k = 0; k < 16; ++k) {
                 const QPointF ray(std::cos(k * std::numbers::pi / 8), std::sin(k * std::numbers::pi / 8));
-                for (int radius = 14; radius <= 17; ++radius)
-                    if (newInk(before, image, (middle + radius * ray).toPoint())) {
+                for (int radius = 12; radius <= 18; ++radius)
+                    if (const QPoint at = (middle + radius * ray).toPoint(); image.pixel(at) != before.pixel(at)) {
                         ++rays;
                         break;
                     }
             }
-            if (rays >= 14)
+            if (rays >= 10)
                 ringed.append(cell);
         }
         return ringed;
@@ -681,8 +686,13 @@ private slots:
     // A failed case ends its game, so that the next one starts clean and reports only its own.
     void cleanup()
     {
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
+            // The screen as the failure left it, beside the test's log, for finding the cause.
+            const QString picture = QStringLiteral("failed-%1-%2.png").arg(QTest::currentTestFunction()).arg(QCoreApplication::applicationPid());
+            if (screen().save(picture))
+                qInfo("the screen at the failure: %s", qPrintable(QDir::current().filePath(picture)));
             endTheGame();
+        }
     }
 
     void cleanupTestCase() { endTheGame(); }
