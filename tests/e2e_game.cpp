@@ -288,7 +288,7 @@ class EndToEndTest : public QObject {
     // come to ring since `before`: a change along most rays out from the ball's middle, by the
     // ring or by its white halo. Not every ray: where a line of the board runs along one, or a
     // neighbour's black outline lies under the ring, nothing changes; and the ring may sit a
-    // pixel off the middle (Wine's GDI+ rounds it so). A neighbouring cell sees two or three.
+    // pixel off the middle (Wine's GDI+ rounds it so). A neighbouring cell sees one or two.
     QList<int> ringedCells(const QImage& before, const QImage& image)
     {
         QList<int> ringed;

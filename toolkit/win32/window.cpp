@@ -101,7 +101,7 @@ public:
     }
 
     // Made by the first control with a window of its own, or by show, after the menus: the
-    // frame is laid out once, around the whole bar. Items put in a bar on screen redraw it.
+    // frame is laid out once, around the whole bar.
     HWND hwnd()
     {
         if (!hwnd_)
