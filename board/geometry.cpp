@@ -1,8 +1,36 @@
 #include "board/geometry.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace board {
+
+namespace {
+// A column boundary of a level runs rowShift to the left for every rowStep down. Scaled by those
+// steps' whole ratio, a point's place across the slanted columns is a sum of whole multiples,
+// exact in double: `across` x plus `down` y, less the back-left corner's, less each level's.
+constexpr int across = rowStep / std::gcd(rowStep, rowShift); // x's weight
+constexpr int down = rowShift / std::gcd(rowStep, rowShift);  // y's weight
+constexpr int slantOrigin = across * backLeftX + down * backLeftY;
+constexpr int slantPerLevel = down * levelStep;
+constexpr int slantPerColumn = across * colStep;
+
+// The inverse of the layout: each cell's back-left corner lies on its column's boundary, at its
+// column's whole slant, and moving along the boundary (down a row) keeps the slant.
+constexpr bool slantFitsTheLayout()
+{
+    for (int cell = 0; cell < cells; ++cell) {
+        const int level = levelOf(cell), col = colOf(cell);
+        const Point corner = cellCorner(level, rowOf(cell), col);
+        const Point below = {corner.x - rowShift, corner.y + rowStep};
+        for (const Point p : {corner, below})
+            if (across * p.x + down * p.y - slantOrigin - slantPerLevel * level != slantPerColumn * col)
+                return false;
+    }
+    return true;
+}
+static_assert(slantFitsTheLayout());
+} // namespace
 
 std::optional<int> findcell(float x, float y)
 {
@@ -12,8 +40,8 @@ std::optional<int> findcell(float x, float y)
     const double X = x, Y = y;
     const double level = std::floor(Y / levelStep);
     const double row = std::floor((Y - levelStep * level - backLeftY) / rowStep);
-    const double slant = 4.0 * X + 3.0 * Y - 310.0;
-    const double col = std::floor((slant - 300.0 * level) / 100.0);
+    const double slant = across * X + down * Y - slantOrigin;
+    const double col = std::floor((slant - slantPerLevel * level) / slantPerColumn);
     // Written so that NaN fails every test; no index is formed before all six bounds hold.
     const auto within = [](double v) { return v >= 0.0 && v <= 3.0; };
     if (!within(level) || !within(row) || !within(col))

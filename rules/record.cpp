@@ -36,9 +36,9 @@ bool Record::everySeatComputer() const
     return std::all_of(computer.begin(), computer.begin() + players, [](bool seat) { return seat; });
 }
 
-std::array<int, 64> Record::owners() const
+std::array<int, board::cells> Record::owners() const
 {
-    std::array<int, 64> owner;
+    std::array<int, board::cells> owner;
     owner.fill(-1);
     for (int move = 0; move < played; ++move)
         owner[moves[move].cell] = slotOf(move);
@@ -148,7 +148,7 @@ std::optional<Record> readRecord(std::string_view text, std::string* why)
     record.strength = static_cast<computer::Strength>(named - std::begin(strengthWords));
     text.remove_prefix(colon + 1);
 
-    std::array<bool, 64> taken{};
+    std::array<bool, board::cells> taken{};
     bool redoing = false;
     while (!text.empty()) {
         if (!redoing && text.starts_with(redoMark)) {
@@ -168,7 +168,7 @@ std::optional<Record> readRecord(std::string_view text, std::string* why)
         if (move.size() != 4)
             return refused("a move is not a letter and three digits");
         const int order = static_cast<int>(record.moves.size());
-        if (order == 64)
+        if (order == board::cells)
             return refused("more moves than cells");
         if (move[0] != slotLetters[record.slotOf(order)])
             return refused("a move is not made by the player whose turn it is");

@@ -4,6 +4,7 @@
 // moves taken back that Redo can play again, and the computer's seats and strength. It knows no
 // window. Its text is the one notation of games and positions (docs/ARCHITECTURE.md, "The
 // record"): the page keeps it for its tab, and tests, fuzzers and benches write positions in it.
+#include "board/geometry.h"
 #include "computer/engine.h"
 #include "rules/players.h"
 
@@ -16,7 +17,7 @@
 namespace rules {
 
 struct Move {
-    int cell = 0; // 0..63
+    int cell = 0; // 0 to board::cells - 1
     bool byComputer = false;
     friend bool operator==(const Move&, const Move&) = default;
 };
@@ -33,7 +34,7 @@ struct Record {
     int turn() const { return players ? slotOf(played) : 0; }
     bool everySeatComputer() const;
     // The player in each cell of the board, or -1 where it is free.
-    std::array<int, 64> owners() const;
+    std::array<int, board::cells> owners() const;
     computer::Position position() const;
 
     // A new move on the board: what could have been redone is forgotten.

@@ -1,14 +1,15 @@
 #include "rules/scoring.h"
 #include "rules/lines.h"
+#include "board/geometry.h"
 
 namespace rules {
 
 std::array<int, slotCount> countLines(const Balls& Ball)
 {
     // Each ball is read once per count: whether it is claimed, and only then its colour.
-    std::array<bool, 64> claimed;
-    std::array<tk::Color, 64> color{};
-    for (int cell = 0; cell < 64; ++cell) {
+    std::array<bool, board::cells> claimed;
+    std::array<tk::Color, board::cells> color{};
+    for (int cell = 0; cell < board::cells; ++cell) {
         const tk::Shape& ball = Ball(cell);
         claimed[cell] = ball.Visible();
         if (claimed[cell])
@@ -35,7 +36,7 @@ std::string scoreCaption(int slot, int count)
 int claimedCells(const Balls& Ball)
 {
     int count = 0;
-    for (int cell = 0; cell <= 63; ++cell)
+    for (int cell = 0; cell < board::cells; ++cell)
         count += Ball(cell).Visible();
     return count;
 }
