@@ -1,7 +1,5 @@
 #include "rules/game.h"
 
-#include <string>
-
 namespace rules {
 
 bool claimcell(Balls& Ball, GameValues& game, int cell)
@@ -19,7 +17,6 @@ bool claimcell(Balls& Ball, GameValues& game, int cell)
 void freecell(Balls& Ball, GameValues& game, int cell, int slot)
 {
     Ball(cell).Visible(false);
-    Ball(cell).Caption(std::string()); // its mark, if marks are shown
     game.turn = slot;
 }
 

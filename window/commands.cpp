@@ -1,6 +1,5 @@
-// The game's commands: a new game, a move taken back, one played again, a hint shown, and a
-// record's game set out.
-#include "rules/scoring.h"
+// The game's commands: a new game, a move taken back, one played again, a hint shown, the
+// computer's seats and strength, and the marks shown or hidden.
 #include "rules/spoken.h"
 #include "window/form1.h"
 
@@ -21,11 +20,7 @@ void Form1::undo()
     for (int move = record_.played; move-- > to;)
         rules::freecell(Ball, *this, record_.moves[move].cell, record_.slotOf(move));
     record_.played = to;
-    showTurn();
-    Announce(rules::takenBackText(record_.slotOf(to), record_.moves[to].cell));
-    opponent_.followTurn();
-    keep();
-    combos(); // the scores follow; the board is not full, so no question comes
+    present({.heard = {rules::takenBackText(record_.slotOf(to), record_.moves[to].cell)}, .moves = Moves::changed});
 }
 
 void Form1::redo()
@@ -33,45 +28,39 @@ void Form1::redo()
     if (!boardReady())
         return;
     const int to = record_.redoneTo();
-    for (int move = record_.played; move < to; ++move) {
-        const int cell = record_.moves[move].cell;
+    if (to == record_.played)
+        return;
+    Change change{.heard = {}, .moves = Moves::changed};
+    for (; record_.played < to; ++record_.played) {
+        const int cell = record_.moves[record_.played].cell;
         rules::claimcell(Ball, *this, cell); // free: the record holds no cell twice
-        record_.played = move + 1;
-        markBall(cell);
-        Announce(rules::claimText(record_.slotOf(move), cell));
+        change.heard.push_back(rules::claimText(record_.slotOf(record_.played), cell));
     }
-    showTurn();
-    opponent_.followTurn();
-    keep();
-    combos(); // a board filled again asks "Play again?"
+    present(change); // a board filled again asks "Play again?"
 }
 
 void Form1::showHint(int cell)
 {
-    placeCursor(cell);
-    Cursor().Visible(true);
-    CursorHalo().Visible(true);
+    cursorCell_ = cell;
+    cursorShown_ = true;
     SetFocus(); // for Enter to claim the cell shown
-    Announce(rules::hintText(cell));
+    present({.heard = {rules::hintText(cell)}});
 }
 
-void Form1::replay(const rules::Record& record)
+void Form1::seat(int slot, bool computer)
 {
-    record_.computer = record.computer;
-    record_.strength = record.strength;
-    showChoices();
-    if (!record.players)
-        return;
-    Players_Click(record.players);
-    for (int move = 0; move < record.played; ++move) {
-        rules::claimcell(Ball, *this, record.moves[move].cell);
-        markBall(record.moves[move].cell);
-    }
-    record_ = record;
-    showTurn();
-    countLines();
-    opponent_.followTurn();
-    keep();
-    // A full board's question comes as an event of its own, once the window is on screen.
-    AskAgain().Enabled(rules::claimedCells(Ball) == 64);
+    record_.computer[slot] = computer;
+    present({});
+}
+
+void Form1::choose(computer::Strength strength)
+{
+    record_.strength = strength;
+    present({});
+}
+
+void Form1::toggleMarks()
+{
+    marksShown_ = !marksShown_;
+    present({});
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The main window. By feature: its design (design.cpp), the setting up of a game (setup.cpp),
-// moves by mouse (play.cpp) and by keyboard (keys.cpp), the game's commands and its replay
-// (commands.cpp), the menus' wiring (menus.cpp), help (help.cpp) and the game kept for the page's
-// session (kept.cpp); the computer's pace and its jobs for the engine are window/opponent.h's.
+// The main window. By feature: its design (design.cpp), the setting up of a game, from the buttons
+// or from a record (setup.cpp), moves by mouse (play.cpp) and by keyboard (keys.cpp), the game's
+// commands (commands.cpp), the menus' wiring (menus.cpp), help (help.cpp) and the game kept for the
+// page's session (kept.cpp). Each command changes the record and the balls, then hands what it did
+// to present (present.cpp), the one procedure that brings what is seen and heard up to date. The
+// computer's side is window/opponent.h's, told the game by present.
+#include "board/geometry.h"
 #include "computer/engine.h"
 #include "rules/game.h"
 #include "rules/record.h"
@@ -15,6 +18,9 @@
 #include "window/opponent.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 class Form1 final : public tk::Form, private rules::GameValues {
 public:
@@ -57,54 +63,93 @@ public:
     void replay(const rules::Record& record);
 
     // The board exists once a player count has been chosen in this window.
-    bool boardReady() const { return Ball.Count() == 64; }
+    bool boardReady() const { return Ball.Count() == board::cells; }
     // What the window holds beside its controls, for tests and the fuzzer to read.
     const rules::GameValues& values() const { return *this; }
     const rules::Record& record() const { return record_; }
     int cursorCell() const { return cursorCell_; }
     Opponent& opponent() { return opponent_; }
-    tk::Sole<tk::Menu>& seatItem(int slot);
-    tk::Sole<tk::Menu>& strengthItem(computer::Strength of);
+    tk::Sole<tk::Menu>& seatItem(int slot)
+    {
+        tk::Sole<tk::Menu>* items[] = {&BlueItem, &RedItem, &GreenItem, &YellowItem};
+        return *items[slot];
+    }
+    tk::Sole<tk::Menu>& strengthItem(computer::Strength of)
+    {
+        tk::Sole<tk::Menu>* items[] = {&EasyItem, &MediumItem, &HardItem};
+        return *items[static_cast<int>(of)];
+    }
+    static constexpr computer::Strength strengths[] = {computer::Strength::easy, computer::Strength::medium,
+                                                       computer::Strength::hard};
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
     static tk::Keys boardKeys();
+    // Where the game values part from what they stand for, or nothing while they agree: the
+    // number of players and the turn are the record's, and each move of the record is its
+    // player's ball. present checks it after every command in builds that check (debug builds,
+    // and those that switch it on, as the play-session fuzzer does), naming the command's line.
+    std::string disagreement() const;
+    static bool checksAgreement;
 
 private:
-    friend class Opponent;
+    // What a command did, for present to show: what is heard (a claim its sentence, Undo its
+    // "taken back", a restored game nothing), and what became of the moves on the board: the same
+    // (the scores and the end stand), changed (the scores are recounted and a full board asks
+    // "Play again?"), or a board set out (recounted, and a full one asks in an event of its own,
+    // once the window is on screen).
+    enum class Moves { same, changed, setOut };
+    struct Change {
+        std::vector<std::string> heard;
+        Moves moves = Moves::same;
+    };
 
+    // Setting up (setup.cpp): a board of a player count, with no move on it and nothing shown.
+    void setOut(int players);
     void loadballs();
     void loadlines();
     void loadscore();
+
+    // The one procedure (present.cpp), and its steps in the order it takes them.
+    // The command's place, for the check's line (std::source_location is not in every compiler here).
+    void present(const Change& change, const char* commandFile = __builtin_FILE(), int commandLine = __builtin_LINE());
+    void showChoices(); // the seats and strength checked as the record holds them
+    void showMarks();
+    void showCursor();
+    void showTurn();
+    Opponent::Mover mover() const; // who is to move, as the computer is told
     void countLines();
     void checkend();
-    // A move, by press, key or the computer: the cell is claimed for the player to move, unless
-    // it is taken; what could be redone is forgotten.
-    void claim(int cell);
-    void showTurn();
-    void placeCursor(int cell);
-    void showMarks(bool shown);
-    void markBall(int cell);
+    // Whether the player to move is the computer's; a press or a claim key then does nothing.
+    bool computerToMove() const;
+    bool boardFull() const;
+
+    // A move, by press, key or the computer (play.cpp): the cell is claimed for the player to move,
+    // unless it is taken; what could be redone is forgotten.
+    bool claim(int cell);
 
     // The commands (commands.cpp) and the menus that give them (menus.cpp).
     void loadMenus();
-    void showChoices(); // the seats and strength checked as the record holds them
     void newGame();
     void undo();
     void redo();
     void hint() { opponent_.hint(); }
     void showHint(int cell); // the cursor on the cell, said aloud
+    void seat(int slot, bool computer);
+    void choose(computer::Strength strength);
+    void toggleMarks();
     void howToPlay();
     void about();
 
     // The game kept for the page's session (kept.cpp): written after every change, forgotten
-    // once the game is over or left for a new one, and taken up again as the window loads.
+    // once the game is over or left for a new one, and read again as the window loads.
     void keep();
     void forget();
-    void takeUpKept();
+    std::optional<rules::Record> keptRecord();
 
     rules::Record record_; // this game's moves, and the computer's seats and strength
     int cursorCell_ = 0;
+    bool cursorShown_ = false;
     bool marksShown_ = tk::PrefersMoreContrast(); // kept across games, until the program ends
-    Opponent opponent_{*this};
+    Opponent opponent_{record_, Pace, Thinker, [this](int cell) { claim(cell); }, [this](int cell) { showHint(cell); }};
 };
 
 inline constexpr const char* gameTitle = "Korvelle"; // a name, the same in every language

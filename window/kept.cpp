@@ -21,11 +21,11 @@ void Form1::keep()
 
 void Form1::forget() { tk::Keep(keptName, {}); }
 
-void Form1::takeUpKept()
+std::optional<rules::Record> Form1::keptRecord()
 {
     const std::string kept = tk::Kept(keptName);
     if (kept.empty())
-        return;
+        return std::nullopt;
     std::optional<rules::Record> record;
     std::string why = "it was kept by another version";
     if (std::string_view(kept).starts_with(keptHeader))
@@ -33,7 +33,6 @@ void Form1::takeUpKept()
     if (!record) {
         tk::Log("the game kept for this tab cannot be read (" + why + "), so a new one starts");
         forget();
-        return;
     }
-    replay(*record);
+    return record;
 }

@@ -1,3 +1,4 @@
+// The board's keys: the cursor's steps, the claim of its cell, and the marks shown or hidden.
 #include "board/cursor.h"
 #include "rules/spoken.h"
 #include "window/form1.h"
@@ -45,52 +46,20 @@ void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
     const std::optional<board::Step> step = stepFor(KeyCode);
     if (!(claimKey && !Repeat) && !step)
         return; // a held Enter must not run on into the question a last claim asks
-    if (claimKey && opponent_.toMove())
+    if (claimKey && computerToMove())
         return;
-    if (!Cursor().Visible()) {
-        // The first key only shows where the cursor is.
-        Cursor().Visible(true);
-        CursorHalo().Visible(true);
-    } else if (step) {
-        placeCursor(board::stepped(cursorCell_, *step));
-    } else {
+    if (cursorShown_ && claimKey) {
         claim(cursorCell_);
         return;
     }
-    Announce(rules::cellState(Ball, cursorCell_)); // at an edge too: where it stays
-}
-
-void Form1::placeCursor(int cell)
-{
-    cursorCell_ = cell;
-    const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
-    const float size = Ball(cell).Width();
-    const auto centre = [&](tk::Shape& ring) {
-        ring.Left(ball.x - (ring.Width() - size) / 2);
-        ring.Top(ball.y - (ring.Height() - size) / 2);
-    };
-    centre(Cursor());
-    centre(CursorHalo());
+    if (cursorShown_)
+        cursorCell_ = board::stepped(cursorCell_, *step);
+    cursorShown_ = true; // the first key only shows where the cursor is
+    present({.heard = {rules::cellState(Ball, cursorCell_)}}); // at an edge too: where it stays
 }
 
 void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
 {
     if (boardReady() && !(Shift & foreignChord) && markKeys.find(Character) != markKeys.npos)
-        showMarks(!marksShown_);
-}
-
-void Form1::showMarks(bool shown)
-{
-    marksShown_ = shown;
-    for (int cell = 0; cell < board::cells; ++cell)
-        if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-            Ball(cell).Caption(shown ? tk::tr(rules::players[*owner].initial) : std::string());
-}
-
-void Form1::markBall(int cell)
-{
-    if (!marksShown_)
-        return;
-    if (const std::optional<int> owner = rules::ownerOf(Ball, cell))
-        Ball(cell).Caption(tk::tr(rules::players[*owner].initial));
+        toggleMarks();
 }

@@ -1,23 +1,6 @@
-// The menus' wiring: the command each item gives, and the computer's seats and strength checked
-// as the record holds them.
+// The menus' wiring: the command each item gives.
 #include "toolkit/dialogs.h"
 #include "window/form1.h"
-
-namespace {
-constexpr computer::Strength strengths[] = {computer::Strength::easy, computer::Strength::medium, computer::Strength::hard};
-} // namespace
-
-tk::Sole<tk::Menu>& Form1::seatItem(int slot)
-{
-    tk::Sole<tk::Menu>* items[] = {&BlueItem, &RedItem, &GreenItem, &YellowItem};
-    return *items[slot];
-}
-
-tk::Sole<tk::Menu>& Form1::strengthItem(computer::Strength of)
-{
-    tk::Sole<tk::Menu>* items[] = {&EasyItem, &MediumItem, &HardItem};
-    return *items[static_cast<int>(of)];
-}
 
 void Form1::loadMenus()
 {
@@ -28,25 +11,10 @@ void Form1::loadMenus()
     QuitItem().OnClick([] { tk::End(); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
-        item.OnClick([this, slot, &item] {
-            opponent_.seat(slot, item.Checked());
-            keep();
-        });
+        item.OnClick([this, slot, &item] { seat(slot, item.Checked()); });
     }
     for (computer::Strength each : strengths)
-        strengthItem(each)().OnClick([this, each] {
-            opponent_.choose(each);
-            keep();
-        });
+        strengthItem(each)().OnClick([this, each] { choose(each); });
     HowToPlayItem().OnClick([this] { howToPlay(); });
     AboutItem().OnClick([this] { about(); });
-    showChoices();
-}
-
-void Form1::showChoices()
-{
-    for (int slot = 0; slot < rules::slotCount; ++slot)
-        seatItem(slot)().Checked(record_.computer[slot]);
-    for (computer::Strength each : strengths)
-        strengthItem(each)().Checked(each == record_.strength);
 }

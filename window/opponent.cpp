@@ -1,8 +1,4 @@
 #include "window/opponent.h"
-#include "board/geometry.h"
-#include "rules/scoring.h"
-#include "rules/spoken.h"
-#include "window/form1.h"
 
 #include <random>
 #include <utility>
@@ -30,48 +26,34 @@ std::uint64_t freshSeed()
 
 } // namespace
 
-Opponent::Opponent(Form1& form) : seed(freshSeed()), form_(form) {}
+Opponent::Opponent(const rules::Record& game, tk::Sole<tk::Timer>& pace, tk::Sole<tk::Worker>& thinker, CellTaken play,
+                   CellTaken showHint)
+    : seed(freshSeed()), game_(game), pace_(pace), thinker_(thinker), play_(std::move(play)), showHint_(std::move(showHint))
+{
+}
 
 void Opponent::load()
 {
     out_.reset();
     hintWanted_ = false;
-    form_.Pace().OnTimer([this] { paceTimer(); });
-    form_.Thinker().OnDone([this](const std::string& result) { done(result); });
+    mover_ = Mover::none;
+    pace_().OnTimer([this] { paceTimer(); });
+    thinker_().OnDone([this](const std::string& result) { done(result); });
 }
 
-void Opponent::newGame()
+void Opponent::seedGame()
 {
     gameSeed_ = stirred(seed, ++games_);
-    followTurn();
 }
 
-bool Opponent::seated(int slot) const { return form_.record_.computer[slot]; }
-
-computer::Strength Opponent::strength() const { return form_.record_.strength; }
-
-void Opponent::choose(computer::Strength strength) { form_.record_.strength = strength; }
-
-bool Opponent::toMove() const
+void Opponent::follow(Mover mover, bool moved)
 {
-    const rules::Record& record = form_.record_;
-    return form_.boardReady() && record.computer[record.turn()] && record.played < board::cells;
-}
-
-void Opponent::followTurn()
-{
-    hintWanted_ = false;
-    form_.Pace().Enabled(false); // a move that falls due counts its pause from now
-    form_.Pace().Enabled(toMove());
-}
-
-void Opponent::seat(int slot, bool computer)
-{
-    if (seated(slot) == computer)
+    if (!moved && mover == mover_)
         return;
-    form_.record_.computer[slot] = computer;
-    if (form_.boardReady() && slot == form_.record_.turn())
-        followTurn();
+    mover_ = mover;
+    hintWanted_ = false;
+    pace_().Enabled(false); // a move that falls due counts its pause from now
+    pace_().Enabled(mover_ == Mover::computer);
 }
 
 void Opponent::hint()
@@ -86,29 +68,27 @@ void Opponent::hint()
 
 void Opponent::paceTimer()
 {
-    form_.Pace().Enabled(false);
-    if (toMove() && !out_) // with a job out, its result, outdated, has the move asked for
+    pace_().Enabled(false);
+    if (fits(Purpose::move) && !out_) // with a job out, its result, outdated, has the move asked for
         ask(Purpose::move);
 }
 
 void Opponent::ask(Purpose purpose)
 {
     out_ = Out{purpose, move_job::write(jobFor(purpose))};
-    form_.Thinker().Run(out_->job);
+    thinker_().Run(out_->job);
 }
 
 bool Opponent::fits(Purpose purpose) const
 {
-    if (purpose == Purpose::move)
-        return toMove();
-    return form_.boardReady() && !toMove() && form_.record_.played < board::cells;
+    return mover_ == (purpose == Purpose::move ? Mover::computer : Mover::person);
 }
 
 move_job::Job Opponent::jobFor(Purpose purpose) const
 {
     if (purpose == Purpose::move)
-        return {form_.record_.position(), effortOf(strength()), gameSeed_};
-    return {form_.record_.position(), effortOf(computer::Strength::hard), hintSeed};
+        return {game_.position(), effortOf(game_.strength), gameSeed_};
+    return {game_.position(), effortOf(computer::Strength::hard), hintSeed};
 }
 
 void Opponent::done(const std::string& result)
@@ -121,14 +101,11 @@ void Opponent::done(const std::string& result)
         const std::optional<int> cell = move_job::cellOf(result);
         if (!cell)
             return; // no move: as when the engine refuses a position, nothing is claimed or shown
-        if (job.purpose == Purpose::move)
-            form_.claim(*cell); // nothing after it: a finished game may have reloaded the window
-        else
-            form_.showHint(*cell);
+        (job.purpose == Purpose::move ? play_ : showHint_)(*cell); // the last thing: a move may end the game
         return;
     }
     // Outdated: the game has changed since it was asked for. What matters now is asked afresh.
-    if (toMove() && !form_.Pace().Enabled())
+    if (fits(Purpose::move) && !pace_().Enabled())
         ask(Purpose::move); // its pause has passed while the job was out
     else if (std::exchange(hintWanted_, false) && fits(Purpose::hint))
         ask(Purpose::hint);

@@ -1,3 +1,5 @@
+// Setting up a game: the player-count buttons as the window loads, a board of the count chosen,
+// and a record's game set out on one (a game the page kept, or a test's).
 #include "board/geometry.h"
 #include "rules/scoring.h"
 #include "window/form1.h"
@@ -7,7 +9,8 @@
 void Form1::Form_Load()
 {
     turn = 0;
-    record_.players = 0;
+    // No board and no moves; the computer's seats and strength stay from game to game.
+    record_ = {.players = 0, .computer = record_.computer, .strength = record_.strength, .moves = {}, .played = 0};
     opponent_.load();
     AskAgain().OnTimer([this] {
         AskAgain().Enabled(false);
@@ -23,27 +26,49 @@ void Form1::Form_Load()
         Players(i).Caption(tk::tr(playerCounts[i - 2]));
         Players(i).BackColor(rules::playerColor(i - 1)); // the last player who joins
     }
-    takeUpKept();
+    if (const std::optional<rules::Record> kept = keptRecord())
+        replay(*kept);
+    else
+        present({});
 }
 
 void Form1::Players_Click(int Index)
 {
-    numplayers = static_cast<std::int16_t>(Index);
+    setOut(Index);
+    present({.heard = {}, .moves = Moves::setOut});
+}
+
+void Form1::replay(const rules::Record& record)
+{
+    record_.computer = record.computer;
+    record_.strength = record.strength;
+    if (record.players) {
+        setOut(record.players);
+        for (int move = 0; move < record.played; ++move)
+            rules::claimcell(Ball, *this, record.moves[move].cell);
+        record_ = record;
+    }
+    present({.heard = {}, .moves = Moves::setOut});
+}
+
+void Form1::setOut(int players)
+{
+    numplayers = static_cast<std::int16_t>(players);
     for (int i = 2; i <= 4; ++i)
         Players(i).Visible(false);
     loadballs();
     loadlines();
     loadscore();
     Turn().Visible(true);
-    placeCursor(0); // each game's cursor starts, hidden, on the first cell
+    cursorCell_ = 0; // each game's cursor starts, hidden, on the first cell
+    cursorShown_ = false;
     Cursor().ZOrder(0);
     CursorHalo().ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
-    record_.players = Index;
+    record_.players = players;
     record_.moves.clear();
     record_.played = 0;
-    opponent_.newGame(); // a computer playing Blue moves first
-    keep();
+    opponent_.seedGame(); // a computer playing Blue moves first
 }
 
 void Form1::loadballs()
@@ -102,7 +127,7 @@ void Form1::loadlines()
 
 void Form1::loadscore()
 {
-    for (int i = 0; i <= 3; ++i) {
+    for (int i = 0; i < rules::slotCount; ++i) {
         if (i > 0)
             PlayerScore.Load(i);
         PlayerScore(i).Top(8 + 32 * i);

@@ -460,7 +460,8 @@ const std::int16_t buttons[] = {tk::vbLeftButton, tk::vbRightButton, tk::vbMiddl
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool started = (deliver::start(), true);
+    // The window checks its game values against the record and the balls after every command.
+    static const bool started = (deliver::start(), Form1::checksAgreement = true, true);
     (void)started;
     static const std::vector<std::array<int, 4>> lines = oracle::straightLines();
     if (lines.size() != 76)
