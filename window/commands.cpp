@@ -53,7 +53,7 @@ void Form1::seat(int slot, bool computer)
     present({});
 }
 
-void Form1::choose(computer::Strength strength)
+void Form1::choose(rules::Strength strength)
 {
     record_.strength = strength;
     present({});

@@ -47,7 +47,8 @@ public:
     tk::Sole<tk::Timer> AskAgain;
     // The menus: the game's commands, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
-    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
+    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem;
+    tk::MenuArray StrengthItem; // Index: the strength, weakest first
     tk::Sole<tk::Menu> HelpMenu, HowToPlayItem, AboutItem;
 
     void Form_Load() override;
@@ -74,13 +75,7 @@ public:
         tk::Sole<tk::Menu>* items[] = {&BlueItem, &RedItem, &GreenItem, &YellowItem};
         return *items[slot];
     }
-    tk::Sole<tk::Menu>& strengthItem(computer::Strength of)
-    {
-        tk::Sole<tk::Menu>* items[] = {&EasyItem, &MediumItem, &HardItem};
-        return *items[static_cast<int>(of)];
-    }
-    static constexpr computer::Strength strengths[] = {computer::Strength::easy, computer::Strength::medium,
-                                                       computer::Strength::hard};
+    tk::Menu& strengthItem(rules::Strength of) { return StrengthItem(static_cast<int>(of)); }
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
     static tk::Keys boardKeys();
     // Where the game values part from what they stand for, or nothing while they agree: the
@@ -134,7 +129,7 @@ private:
     void hint() { opponent_.hint(); }
     void showHint(int cell); // the cursor on the cell, said aloud
     void seat(int slot, bool computer);
-    void choose(computer::Strength strength);
+    void choose(rules::Strength strength);
     void toggleMarks();
     void howToPlay();
     void about();

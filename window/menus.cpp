@@ -1,5 +1,6 @@
 // The menus' wiring: the command each item gives.
 #include "toolkit/dialogs.h"
+#include "rules/strengths.h"
 #include "window/form1.h"
 
 void Form1::loadMenus()
@@ -13,8 +14,7 @@ void Form1::loadMenus()
         tk::Menu& item = seatItem(slot)();
         item.OnClick([this, slot, &item] { seat(slot, item.Checked()); });
     }
-    for (computer::Strength each : strengths)
-        strengthItem(each)().OnClick([this, each] { choose(each); });
+    StrengthItem.Click([this](int index) { choose(rules::strengths[index].strength); });
     HowToPlayItem().OnClick([this] { howToPlay(); });
     AboutItem().OnClick([this] { about(); });
 }

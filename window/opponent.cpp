@@ -1,4 +1,5 @@
 #include "window/opponent.h"
+#include "window/position.h"
 
 #include <random>
 #include <utility>
@@ -87,8 +88,8 @@ bool Opponent::fits(Purpose purpose) const
 move_job::Job Opponent::jobFor(Purpose purpose) const
 {
     if (purpose == Purpose::move)
-        return {game_.position(), effortOf(game_.strength), gameSeed_};
-    return {game_.position(), effortOf(computer::Strength::hard), hintSeed};
+        return {positionOf(game_), effortOf(game_.strength), gameSeed_};
+    return {positionOf(game_), effortOf(rules::strongest), hintSeed};
 }
 
 void Opponent::done(const std::string& result)

@@ -35,16 +35,16 @@ public:
     // they did, or the mover is another, the computer's next move falls due one pause from now, or
     // none does; a change of strength, or of a seat not to move, times nothing afresh.
     void follow(Mover mover, bool moved);
-    // Hard's move for the person to move, handed back once it comes, if it still fits.
+    // The strongest's move for the person to move, handed back once it comes, if it still fits.
     void hint();
 
-    computer::Strength strength() const { return game_.strength; }
+    rules::Strength strength() const { return game_.strength; }
     // The run's seed: from the system's random source, or a test's. Each game's seed is made
     // from it and the game's number in the run.
     std::uint64_t seed;
     std::uint64_t gameSeed() const { return gameSeed_; }
     // What the engine may spend on a move at a strength; tests spend less.
-    computer::Effort (*effortOf)(computer::Strength) = computer::effortOf;
+    computer::Effort (*effortOf)(rules::Strength) = computer::effortOf;
 
 private:
     enum class Purpose { move, hint };

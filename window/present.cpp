@@ -8,6 +8,7 @@
 #include "rules/players.h"
 #include "rules/scoring.h"
 #include "rules/spoken.h"
+#include "rules/strengths.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fatal.h"
 #include "window/form1.h"
@@ -56,8 +57,8 @@ void Form1::showChoices()
 {
     for (int slot = 0; slot < rules::slotCount; ++slot)
         seatItem(slot)().Checked(record_.computer[slot]);
-    for (computer::Strength each : strengths)
-        strengthItem(each)().Checked(each == record_.strength);
+    for (const rules::StrengthRow& row : rules::strengths)
+        strengthItem(row.strength).Checked(row.strength == record_.strength);
 }
 
 void Form1::showMarks()
