@@ -43,6 +43,25 @@ struct Menued final : tk::Form {
     }
 };
 
+// A menu in two groups under headings, a separator between, each group a choice of one.
+struct Grouped final : tk::Form {
+    Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 384, .ClientHeight = 408}) {}
+    tk::Sole<tk::Menu> Menu{*this, "Menu", {.Caption = "&Menu"}};
+    tk::Sole<tk::Menu> First{*this, "First", {.Caption = "First", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> A{*this, "A", {.Caption = "&A", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> B{*this, "B", {.Caption = "&B", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Between{*this, "Between", {.Caption = {}, .Level = 1, .Kind = MenuKind::separator}};
+    tk::Sole<tk::Menu> Second{*this, "Second", {.Caption = "Second", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> C{*this, "C", {.Caption = "&C", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> D{*this, "D", {.Caption = "&D", .Level = 1, .Kind = MenuKind::choice}};
+    int clicked = 0;
+    void Form_Load() override
+    {
+        for (tk::Sole<tk::Menu>* item : {&First, &Between, &Second})
+            (*item)().OnClick([this] { ++clicked; });
+    }
+};
+
 std::vector<bool> checkedOf(const Menued& form)
 {
     std::vector<bool> checked;
@@ -57,6 +76,26 @@ class MenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A heading and a separator part the menu: nothing clicks them, and each group's choice is
+    // its own.
+    void separatorsAndHeadingsPartAMenu()
+    {
+        Grouped form;
+        form.Show();
+        for (tk::Sole<tk::Menu>* parts : {&form.First, &form.Between, &form.Second})
+            tk::headless::click((*parts)());
+        QCOMPARE(form.clicked, 0);
+        tk::headless::click(form.B());
+        tk::headless::click(form.D());
+        QVERIFY(!form.A().Checked() && form.B().Checked() && !form.C().Checked() && form.D().Checked());
+        tk::headless::click(form.A());
+        QVERIFY(form.A().Checked() && !form.B().Checked() && form.D().Checked());
+        const auto items = menus(form);
+        QCOMPARE(items[1].spec.kind, MenuKind::heading);
+        QCOMPARE(items[4].spec.kind, MenuKind::separator);
+        QCOMPARE(items[4].parent, 0);
+    }
+
     // The window has a menu bar, and its items stand under their menus in the design's order.
     void theBarIsAsDesigned()
     {

@@ -57,6 +57,13 @@ struct MenuedForm final : SampleForm {
     void Form_MouseDown(std::int16_t, std::int16_t, float X, float Y) override { pressed = {X, Y}; }
 };
 
+// One line three pixels wide, across the window's middle.
+struct WideLineForm final : tk::Form {
+    WideLineForm() : tk::Form({.Caption = "Wide", .ClientWidth = 200, .ClientHeight = 120}) {}
+    tk::Sole<tk::Line> Wide{*this, "Wide",
+                            {.X1 = 20, .Y1 = 60, .X2 = 180, .Y2 = 60, .BorderColor = RGB(9, 8, 7), .BorderWidth = 3, .Visible = true}};
+};
+
 QImage grab(const tk::Form& form)
 {
     return tk::qtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -168,6 +175,32 @@ private slots:
         dot.Left(40), dot.Top(40);
         picture = grab(form);
         QCOMPARE(QColor(picture.pixel(52, 52)), QColor(1, 2, 3));
+    }
+
+    // A line of BorderWidth 3 covers the pixel its ends name and one either side, its square
+    // ends as far past them; moved or recoloured, it leaves nothing where it was.
+    void aWideLineCoversItsWidth()
+    {
+        WideLineForm form;
+        form.Show();
+        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
+        const QColor ink(9, 8, 7), paper(255, 255, 255);
+        for (int y : {59, 60, 61})
+            QCOMPARE(at(100, y), ink);
+        QCOMPARE(at(100, 58), paper);
+        QCOMPARE(at(100, 62), paper);
+        QCOMPARE(at(19, 60), ink);
+        QCOMPARE(at(181, 60), ink);
+        QCOMPARE(at(17, 60), paper);
+        QCOMPARE(at(183, 60), paper);
+        tk::Line& wide = form.Wide();
+        QCOMPARE(wide.BorderWidth(), 3);
+        wide.Y1(90), wide.Y2(90);
+        QCOMPARE(at(100, 61), paper);
+        QCOMPARE(at(100, 91), ink);
+        wide.BorderColor(RGB(0, 128, 0));
+        QCOMPARE(at(100, 89), QColor(0, 128, 0));
+        QCOMPARE(wide.BorderColor(), RGB(0, 128, 0));
     }
 
     // Two overlapping dots and a line through both: whatever is last in the stacking

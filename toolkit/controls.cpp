@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/access.h"
 #include "toolkit/device_pixels.h"
+#include "toolkit/fatal.h"
 #include "toolkit/form_window.h"
 #include "toolkit/later_queue.h"
 #include "toolkit/platform.h"
@@ -93,23 +94,36 @@ void Shape::paint(platform::Canvas& canvas) const
 
 // ---- Line
 
-Line::Line(detail::FormWindow& window, const Design& design) : Drawn(window, design.Visible), now_(design) {}
+Line::Line(detail::FormWindow& window, const Design& design) : Drawn(window, design.Visible), now_(design)
+{
+    if (design.BorderWidth < 1)
+        detail::misuse("a line's BorderWidth is " + std::to_string(design.BorderWidth) + ", not 1 or more");
+}
 
 void Line::X1(float x) { change([&] { now_.X1 = x; }); }
 void Line::Y1(float y) { change([&] { now_.Y1 = y; }); }
 void Line::X2(float x) { change([&] { now_.X2 = x; }); }
 void Line::Y2(float y) { change([&] { now_.Y2 = y; }); }
 
+void Line::BorderColor(Color color)
+{
+    if (color != now_.BorderColor)
+        change([&] { now_.BorderColor = color; });
+}
+
 Bounds Line::bounds() const
 {
-    const auto low = [](float a, float b) { return edge(std::floor(std::min(a, b))) - 1; };
-    const auto high = [](float a, float b) { return edge(std::ceil(std::max(a, b))) + 2; };
+    // Half the width each side, and its square ends as far beyond the end points, with a pixel to
+    // spare for the snapping of its middle.
+    const int margin = 1 + now_.BorderWidth / 2;
+    const auto low = [margin](float a, float b) { return edge(std::floor(std::min(a, b))) - margin; };
+    const auto high = [margin](float a, float b) { return edge(std::ceil(std::max(a, b))) + margin + 1; };
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
 void Line::paint(platform::Canvas& canvas) const
 {
-    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()), now_.BorderColor);
+    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale(), now_.BorderWidth), now_.BorderColor);
 }
 
 // ---- Labels and buttons

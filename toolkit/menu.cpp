@@ -9,6 +9,8 @@
 namespace tk {
 
 namespace {
+bool partsAMenu(MenuKind kind) { return kind == MenuKind::separator || kind == MenuKind::heading; }
+
 bool namesAKey(std::int16_t key)
 {
     return key == 0 || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key >= vbKeyF1 && key <= vbKeyF12);
@@ -29,6 +31,8 @@ Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), 
     }
     if (!namesAKey(design.Shortcut.key) || (design.Shortcut.key == 0 && design.Shortcut.shift != 0))
         detail::misuse("menu " + design.Caption + " has a shortcut of no key");
+    if (partsAMenu(design.Kind) && (design.Level == 0 || design.Shortcut.key != 0))
+        detail::misuse("menu " + design.Caption + " is a separator or a heading on the bar or with a shortcut");
     platformItem_ = platform::makeMenuItem(window_.platformWindow(), parent_ ? parent_->platformItem_.get() : nullptr,
                                            {design.Caption, design.Shortcut, design.Kind, design.Checked, design.Enabled,
                                             design.Role});
@@ -67,7 +71,7 @@ void Menu::Enabled(bool enabled)
 
 void Menu::clicked()
 {
-    if (!now_.Enabled || !window_.takesInput() || detail::deferred().modal())
+    if (!now_.Enabled || partsAMenu(now_.Kind) || !window_.takesInput() || detail::deferred().modal())
         return;
     if (now_.Kind == MenuKind::check)
         Checked(!now_.Checked);

@@ -27,7 +27,8 @@ struct MenuDesign {
 
 // An item of the form's menu bar, or of the menu of an item above it; a form with one has a
 // menu bar above its client area. A check item turns its Checked over before its Click; a
-// choice item checks itself and unchecks the choice items next to it in its menu. A click
+// choice item checks itself and unchecks the choice items next to it in its menu; a separator or
+// a heading parts its menu, and nothing clicks it. A click
 // reaches its handler as a press reaches the form: while the form is loaded and the program
 // runs, and never while a question is open.
 class Menu final {

@@ -80,10 +80,25 @@ std::string barOf(const std::vector<MenuState>& items, const std::string& title)
             continue;
         bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
                escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
-        for (const MenuState& item : items)
-            if (item.parent == static_cast<int>(menu) && item.spec.role != MenuRole::quit)
+        // A heading begins a group of the items after it, up to a separator or the next heading,
+        // as the page builds its bar.
+        bool grouped = false;
+        for (const MenuState& item : items) {
+            if (item.parent != static_cast<int>(menu) || item.spec.role == MenuRole::quit)
+                continue;
+            const bool parts = item.spec.kind == MenuKind::separator || item.spec.kind == MenuKind::heading;
+            if (parts && grouped)
+                bar += "</fieldset>";
+            if (parts)
+                grouped = item.spec.kind == MenuKind::heading;
+            if (item.spec.kind == MenuKind::separator)
+                bar += "<span hidden></span>";
+            else if (item.spec.kind == MenuKind::heading)
+                bar += R"(<fieldset class="korvelle-group"><legend>)" + escaped(withoutAccessKey(item.caption)) + "</legend>";
+            else
                 bar += controlOf(item);
-        bar += "</fieldset>";
+        }
+        bar += std::string(grouped ? "</fieldset>" : "") + "</fieldset>";
     }
     return bar + "</div>";
 }

@@ -35,6 +35,16 @@ public:
             menu_ = new QMenu(QString::fromStdString(spec.caption), &window);
             window.menuBar()->addMenu(menu_);
             action_ = menu_->menuAction();
+        } else if (spec.kind == MenuKind::separator) {
+            action_ = parent->submenu()->addSeparator();
+        } else if (spec.kind == MenuKind::heading) {
+            // A group's title: shown in bold, never chosen, whatever the core says of it.
+            heading_ = true;
+            action_ = new QAction(QString::fromStdString(spec.caption), &window);
+            QFont bold = action_->font();
+            bold.setBold(true);
+            action_->setFont(bold);
+            parent->submenu()->addAction(action_);
         } else {
             action_ = new QAction(QString::fromStdString(spec.caption), &window);
             parent->submenu()->addAction(action_);
@@ -45,7 +55,7 @@ public:
                 parent->choices()->addAction(action_);
         }
         action_->setChecked(spec.checked);
-        action_->setEnabled(spec.enabled);
+        action_->setEnabled(spec.enabled && !heading_);
         QObject::connect(action_, &QAction::triggered, action_, [this] {
             // The core decides what is checked: Qt's own toggle is undone first.
             if (action_->isCheckable())
@@ -76,7 +86,7 @@ public:
     void enabled(bool on) override
     {
         if (action_)
-            action_->setEnabled(on);
+            action_->setEnabled(on && !heading_);
     }
     void onClick(std::function<void()> handler) override { clicked_ = std::move(handler); }
 
@@ -103,6 +113,7 @@ private:
     QPointer<QAction> action_;
     QPointer<QActionGroup> choices_;
     bool checked_ = false;
+    bool heading_ = false;
     std::function<void()> clicked_;
 };
 

@@ -387,7 +387,17 @@ Module.korvelle = (() => {
         element.append(legend);
         win.bar.append(element);
       } else {
-        if (kind === 0) {
+        const menu = menus.get(parent);
+        if (kind === 3) { // a separator ends its menu's group; the groups' frames part them
+          element = input = document.createElement('span');
+          element.hidden = true;
+        } else if (kind === 4) { // a heading begins a group of the items after it, its title
+          element = input = document.createElement('fieldset');
+          element.className = 'korvelle-group';
+          const legend = document.createElement('legend');
+          legend.textContent = text;
+          element.append(legend);
+        } else if (kind === 0) {
           element = input = document.createElement('button');
           element.type = 'button';
           element.textContent = text;
@@ -398,14 +408,15 @@ Module.korvelle = (() => {
           input.name = `korvelle-menu-${parent}`;
           element.append(input, text);
         }
-        input.addEventListener('click', () => menuClick(id));
-        const group = menus.get(parent);
-        (group ? group.element : win.bar).append(element);
+        if (kind < 3) input.addEventListener('click', () => menuClick(id));
+        const into = menu ? (kind < 3 && menu.group) || menu.element : win.bar;
+        into.append(element);
+        if (menu && kind >= 3) menu.group = kind === 4 ? element : null;
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
       }
       input.checked = checked;
-      input.disabled = !enabled;
-      menus.set(id, { element, input, win, checked, shortcut: key ? `${shift}:${key}` : '' });
+      input.disabled = !enabled && kind < 3;
+      menus.set(id, { element, input, win, checked, kind, group: null, shortcut: key ? `${shift}:${key}` : '' });
       place(win);
     },
     dropMenu(id) {
@@ -420,6 +431,7 @@ Module.korvelle = (() => {
       if (!item) return;
       const text = accessKeyless(caption);
       if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      else if (item.kind === 3) return;
       else if (item.input.type === 'button') item.element.textContent = text;
       else item.element.replaceChildren(item.input, text);
     },
@@ -429,7 +441,7 @@ Module.korvelle = (() => {
     },
     enableMenu(id, on) {
       const item = menus.get(id);
-      if (item) item.input.disabled = !on;
+      if (item && item.kind < 3) item.input.disabled = !on;
     },
     // A tick that falls while a call into the program is suspended is skipped: the program
     // cannot be entered then.

@@ -47,8 +47,12 @@ public:
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE | (popup_ ? MIIM_SUBMENU : 0);
-        info.fType = spec.kind == MenuKind::choice ? MFT_RADIOCHECK : MFT_STRING;
-        info.fState = (spec.checked ? MFS_CHECKED : 0) | (spec.enabled ? 0 : MFS_DISABLED);
+        // A heading is an item that cannot be chosen, as Windows has no other.
+        const bool heading = spec.kind == MenuKind::heading;
+        info.fType = spec.kind == MenuKind::choice      ? MFT_RADIOCHECK
+                     : spec.kind == MenuKind::separator ? MFT_SEPARATOR
+                                                        : MFT_STRING;
+        info.fState = (spec.checked ? MFS_CHECKED : 0) | (spec.enabled && !heading ? 0 : MFS_DISABLED);
         info.wID = command_;
         info.hSubMenu = popup_;
         const std::wstring text = textOf(spec.caption);
@@ -82,6 +86,8 @@ public:
     void checked(bool on) override { CheckMenuItem(owner_, command_, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); }
     void enabled(bool on) override
     {
+        if (spec_.kind == MenuKind::heading || spec_.kind == MenuKind::separator)
+            return; // never chosen
         EnableMenuItem(owner_, command_, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
         redrawBar();
     }
