@@ -13,6 +13,7 @@ inline constexpr int rowShift = 15;    // leftward, row to row
 inline constexpr int colStep = 25;     // rightward, column to column
 inline constexpr int backLeftX = 70;   // the back-left corner of level 0
 inline constexpr int backLeftY = 10;
+inline constexpr int ballSize = 25;    // a ball's box, across and down
 
 constexpr int cellIndex(int level, int row, int col) { return 16 * level + 4 * row + col; }
 constexpr int levelOf(int cell) { return cell / 16; }
@@ -28,10 +29,17 @@ struct Segment {
     Point from, to;
 };
 
-// The top-left corner of the 25 × 25 box of the cell's ball.
+// The top-left corner of the ballSize × ballSize box of the cell's ball.
 constexpr Point ballBox(int level, int row, int col)
 {
     return {62 + colStep * col - rowShift * row, 4 + rowStep * row + levelStep * level};
+}
+
+// The middle pixel of the cell's ball, where a stroke through a line of balls passes.
+constexpr Point ballMiddle(int cell)
+{
+    const Point box = ballBox(levelOf(cell), rowOf(cell), colOf(cell));
+    return {box.x + ballSize / 2, box.y + ballSize / 2};
 }
 
 // The back-left corner of a cell; the others are +25 across, and +20 down 15 to the left.

@@ -13,6 +13,7 @@ inline constexpr int slotCount = 4;
 
 struct Player {
     tk::Color color;
+    tk::Color lineColor; // the stroke through a line it completed
     tk::Message initial;  // the mark in a claimed ball
     tk::Message turnText; // on the turn label
     tk::Message wonText;  // in the end-of-game message
@@ -25,22 +26,22 @@ struct Player {
 inline constexpr std::array<Player, slotCount> players{{
     // TRANSLATORS: "mark of Blue": the initial shown in Blue's balls, one letter; the four
     // players' must differ. "Blue's Turn" is on a label 201 pixels wide in a large font.
-    {palette::blue, tk::msg("mark of Blue", "B"), tk::msg("Blue's Turn"), tk::msg("Blue won."),
+    {palette::blue, palette::blueLine, tk::msg("mark of Blue", "B"), tk::msg("Blue's Turn"), tk::msg("Blue won."),
      // TRANSLATORS: a score label; %1$d is the number of lines completed
      tk::msg("Blue: %1$d"),
      // TRANSLATORS: said by a screen reader: a cell (its level, row and column, from 1) and its owner
      tk::msg("Level %1$d, row %2$d, column %3$d: Blue"),
      tk::msg("Blue takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Blue's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {palette::red, tk::msg("mark of Red", "R"), tk::msg("Red's Turn"), tk::msg("Red won."),
+    {palette::red, palette::redLine, tk::msg("mark of Red", "R"), tk::msg("Red's Turn"), tk::msg("Red won."),
      tk::msg("Red: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Red"),
      tk::msg("Red takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Red's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {palette::green, tk::msg("mark of Green", "G"), tk::msg("Green's Turn"), tk::msg("Green won."),
+    {palette::green, palette::greenLine, tk::msg("mark of Green", "G"), tk::msg("Green's Turn"), tk::msg("Green won."),
      tk::msg("Green: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Green"),
      tk::msg("Green takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Green's move at level %1$d, row %2$d, column %3$d is taken back.")},
-    {palette::yellow, tk::msg("mark of Yellow", "Y"), tk::msg("Yellow's Turn"), tk::msg("Yellow won."),
+    {palette::yellow, palette::yellowLine, tk::msg("mark of Yellow", "Y"), tk::msg("Yellow's Turn"), tk::msg("Yellow won."),
      tk::msg("Yellow: %1$d"), tk::msg("Level %1$d, row %2$d, column %3$d: Yellow"),
      tk::msg("Yellow takes level %1$d, row %2$d, column %3$d."),
      tk::msg("Yellow's move at level %1$d, row %2$d, column %3$d is taken back.")},

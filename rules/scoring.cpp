@@ -4,27 +4,31 @@
 
 namespace rules {
 
-std::array<int, slotCount> countLines(const Balls& Ball)
+std::array<int, lineCount> lineOwners(const Balls& Ball)
 {
-    // Each ball is read once per count: whether it is claimed, and only then its colour.
-    std::array<bool, board::cells> claimed;
-    std::array<tk::Color, board::cells> color{};
+    // Each ball is read once: whether it is claimed, and only then whose it is.
+    std::array<int, board::cells> owner;
     for (int cell = 0; cell < board::cells; ++cell) {
         const tk::Shape& ball = Ball(cell);
-        claimed[cell] = ball.Visible();
-        if (claimed[cell])
-            color[cell] = ball.BackColor();
+        owner[cell] = -1;
+        if (ball.Visible())
+            owner[cell] = slotOfColor(ball.BackColor()).value_or(-1);
     }
+    std::array<int, lineCount> owners;
+    for (int line = 0; line < lineCount; ++line) {
+        const auto& [p1, p2, p3, p4] = lines[line];
+        const int who = owner[p1];
+        owners[line] = who >= 0 && owner[p2] == who && owner[p3] == who && owner[p4] == who ? who : -1;
+    }
+    return owners;
+}
+
+std::array<int, slotCount> countLines(const Balls& Ball)
+{
     std::array<int, slotCount> score{};
-    for (const auto& [p1, p2, p3, p4] : lines) {
-        if (!claimed[p1] || !claimed[p2] || !claimed[p3] || !claimed[p4])
-            continue;
-        if (color[p1] != color[p2] || color[p2] != color[p3] || color[p3] != color[p4])
-            continue;
-        for (int slot = 0; slot < slotCount; ++slot)
-            if (color[p1] == playerColor(slot))
-                score[slot] += 1;
-    }
+    for (const int who : lineOwners(Ball))
+        if (who >= 0)
+            score[who] += 1;
     return score;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // Counting completed lines from the balls, and the texts that report them.
 #include "rules/game.h"
+#include "rules/lines.h"
 
 #include <string>
 
 namespace rules {
+
+// The slot that completed each of the 76 lines (rules/lines.h's order), or -1 where none has.
+std::array<int, lineCount> lineOwners(const Balls& Ball);
 
 // Completed lines per player slot, counted afresh from the balls.
 std::array<int, slotCount> countLines(const Balls& Ball);
