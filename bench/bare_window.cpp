@@ -1,6 +1,7 @@
 // The yardsticks for start-up time and memory: a bare Qt window the size of the game's; with
 // the argument "button", the same window with one captioned push button; with "menus", that
-// window under a plain menu bar of the game's three menus and thirteen items.
+// window under a plain menu bar of the game's four menus and twenty-two items: the Computer menu's
+// two groups under their headings, with a separator between.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,8 +23,16 @@ int main(int argc, char** argv)
         QMenu* game = bar->addMenu("&Game");
         for (const char* item : {"&New Game", "&Undo", "&Redo", "&Hint", "&Quit"})
             game->addAction(item);
+        QMenu* view = bar->addMenu("&View");
+        for (const char* item : {"&Initials", "Last &Move", "&Lines"})
+            view->addAction(item)->setCheckable(true);
         QMenu* computer = bar->addMenu("&Computer");
-        for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "Begi&nner", "&Easy", "&Medium", "&Hard", "E&xpert"})
+        computer->addAction("Computer Plays")->setEnabled(false);
+        for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow"})
+            computer->addAction(item)->setCheckable(true);
+        computer->addSeparator();
+        computer->addAction("Strength")->setEnabled(false);
+        for (const char* item : {"Begi&nner", "&Easy", "&Medium", "&Hard", "E&xpert"})
             computer->addAction(item)->setCheckable(true);
         QMenu* help = bar->addMenu("&Help");
         for (const char* item : {"How to &Play", "&About"})

@@ -1,7 +1,8 @@
 // The yardsticks for start-up on Windows: a bare Win32 window the size of the game's, with one
 // captioned push button, as a program written straight against Win32 would make it; with the
-// argument "menus", that window under a plain menu bar of the game's three menus and sixteen
-// items, their shortcuts in an accelerator table (Redo's two, as the game's).
+// argument "menus", that window under a plain menu bar of the game's four menus and twenty-two
+// items (the Computer menu's two groups under their headings, a separator between), their
+// shortcuts in an accelerator table (Redo's two, as the game's).
 #include <windows.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@ constexpr Item gameItems[] = {{L"&New Game\tCtrl+N", FCONTROL, 'N'},
                               {L"&Redo\tCtrl+Shift+Z", FCONTROL | FSHIFT, 'Z', 'Y'},
                               {L"&Hint\tH", 0, 'H'},
                               {L"&Quit\tCtrl+Q", FCONTROL, 'Q'}};
+constexpr Item viewItems[] = {{L"&Initials\tM", 0, 'M'}, {L"Last &Move", 0, 0}, {L"&Lines\tL", 0, 'L'}};
 constexpr const wchar_t* seatItems[] = {L"&Blue", L"&Red", L"&Green", L"&Yellow"};
 constexpr const wchar_t* strengthItems[] = {L"Begi&nner", L"&Easy", L"&Medium", L"&Hard", L"E&xpert"};
 constexpr Item helpItems[] = {{L"How to &Play\tF1", 0, VK_F1}, {L"&About Korvelle", 0, 0}};
@@ -44,13 +46,17 @@ HMENU popupOf(const Item (&items)[n], ACCEL*& shortcuts)
 
 HMENU menuBar(HACCEL& accelerators)
 {
-    ACCEL table[16];
+    ACCEL table[16]; // eight shortcuts: the Game menu's six, the View menu's two
     ACCEL* shortcuts = table;
     const HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupOf(gameItems, shortcuts)), L"&Game");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupOf(viewItems, shortcuts)), L"&View");
     const HMENU computer = CreatePopupMenu();
+    AppendMenuW(computer, MF_STRING | MF_GRAYED, nextCommand++, L"Computer Plays");
     for (const wchar_t* seat : seatItems)
         AppendMenuW(computer, MF_STRING | MF_UNCHECKED, nextCommand++, seat);
+    AppendMenuW(computer, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(computer, MF_STRING | MF_GRAYED, nextCommand++, L"Strength");
     const UINT firstStrength = nextCommand;
     for (const wchar_t* strength : strengthItems)
         AppendMenuW(computer, MF_STRING, nextCommand++, strength);

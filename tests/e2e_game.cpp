@@ -270,18 +270,84 @@ class EndToEndTest : public QObject {
     }
 
     // Who holds each cell, read from its ball: the player's slot, -1 while it is free (white),
-    // -2 for any other colour.
+    // -2 for any other colour. Read at its middle and at points round it, 4 pixels out and 10 out
+    // on either side (clear of the balls in front and behind, which overlap its top and bottom):
+    // strokes through completed lines cover bands of those points, never all.
     std::array<int, 64> holders(const QImage& image)
     {
+        static const QList<QPoint> points = [] {
+            QList<QPoint> made{{0, 0}};
+            for (int k = 0; k < 8; ++k) {
+                const double angle = k * std::numbers::pi / 4;
+                made.append(QPoint(int(std::lround(4 * std::cos(angle))), int(std::lround(4 * std::sin(angle)))));
+            }
+            for (int k = -2; k <= 2; ++k)
+                for (int side : {1, -1}) {
+                    const double angle = k * std::numbers::pi / 8;
+                    made.append(QPoint(int(std::lround(side * 10 * std::cos(angle))), int(std::lround(10 * std::sin(angle)))));
+                }
+            return made;
+        }();
         std::array<int, 64> held;
         for (int cell = 0; cell < 64; ++cell) {
-            const tk::Color c = colorAt(image, origin + ballPixel(cell));
-            held[cell] = c == RGB(255, 255, 255) ? -1 : -2;
-            for (int slot = 0; slot < 4; ++slot)
-                if (c == oracle::players[slot].color)
-                    held[cell] = slot;
+            held[cell] = -2;
+            for (const QPoint& step : points) {
+                const tk::Color c = colorAt(image, origin + ballMiddle(cell) + step);
+                for (int slot = 0; slot < 4; ++slot)
+                    if (c == oracle::players[slot].color)
+                        held[cell] = slot;
+                if (c == RGB(255, 255, 255) && held[cell] == -2)
+                    held[cell] = -1;
+            }
         }
         return held;
+    }
+
+    static QString describeCells(const QList<int>& cells)
+    {
+        QStringList names;
+        for (int cell : cells)
+            names << QString::number(cell);
+        return names.isEmpty() ? QStringLiteral("none") : names.join(", ");
+    }
+
+    // The cells whose ball shows the last move's mark: a dark ring 7 to 9 pixels out from its
+    // middle with a light one 5 or 6 out, on most rays (a stroke may cross a few; Wine's GDI+
+    // may draw them a pixel off).
+    QList<int> markedCells(const QImage& image)
+    {
+        const auto light = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
+        QList<int> marked;
+        for (int cell = 0; cell < 64; ++cell) {
+            const QPoint middle = origin + ballMiddle(cell);
+            int rays = 0;
+            for (int k = 0; k < 8; ++k) {
+                const double angle = k * std::numbers::pi / 4;
+                const auto at = [&](int radius) {
+                    return image.pixel(middle + QPoint(int(std::lround(radius * std::cos(angle))), int(std::lround(radius * std::sin(angle)))));
+                };
+                rays += (dark(at(7)) || dark(at(8)) || dark(at(9))) && (light(at(5)) || light(at(6)));
+            }
+            if (rays >= 6)
+                marked.append(cell);
+        }
+        return marked;
+    }
+
+    // Whether a stroke is drawn through a line's balls: at each ball's middle, no ball's colour and
+    // no white, but something darker than its owner's colour.
+    bool strokeThrough(const QImage& image, const std::array<int, 4>& line, int owner)
+    {
+        const auto sum = [](tk::Color color) { return tk::RedOf(color) + tk::GreenOf(color) + tk::BlueOf(color); };
+        for (int cell : line) {
+            const tk::Color c = colorAt(image, origin + ballMiddle(cell));
+            for (const auto& player : oracle::players)
+                if (c == player.color)
+                    return false;
+            if (c == RGB(255, 255, 255) || sum(c) >= sum(oracle::players[owner].color))
+                return false;
+        }
+        return true;
     }
 
     // The cells that the keyboard's cursor, a black circle 32 pixels across round the ball, has
@@ -540,8 +606,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QList<Run> titles;
-        QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 3; }, screenDeadline)); // Game, Computer, Help
-        const Run computer = titles[1];
+        QVERIFY(QTest::qWaitFor([&] { return (titles = menuTitles(screen())).size() == 4; }, screenDeadline)); // Game, View, Computer, Help
+        const Run computer = titles[2];
         const QPoint computerTitle{computer.middle(), menuBar.center().y()};
         const QImage closed = screen();
         QImage shown;
@@ -554,12 +620,14 @@ private slots:
             }, screenDeadline);
         };
 
-        // From the keyboard the menu opens with its first item highlighted, light on dark: eight
-        // lines of dark text show.
+        // The seats and the strengths lie under their headings, in grey, which is no dark text.
+        // From the keyboard the menu opens with an item highlighted, light on dark: on Qt the first
+        // that can be chosen, Blue, and eight lines of dark text show; on Windows the first of
+        // all, the seats' heading, and nine show.
         const QStringList menuKeys = qEnvironmentVariable("KORVELLE_MENU_KEYS", QStringLiteral("alt+c h")).split(' ');
         QCOMPARE(menuKeys.size(), 2);
         key(menuKeys[0]);
-        QVERIFY(menuShows(8));
+        QVERIFY(menuShows(underWine ? 9 : 8));
         key(menuKeys[1]);
         QVERIFY(menuShows(0));
         // From the title, nothing is highlighted: Red is the second line.
@@ -606,6 +674,7 @@ private slots:
         };
         const auto blueToMove = [&] { return colorAt(screen(), origin + turnLabel) == oracle::players[0].color; };
         bool tookBack = false;
+        int reply = -1; // the computer's last move
         for (int round = 0; round < 32; ++round) {
             const std::array<int, 64> before = held;
             QList<int> freeCells;
@@ -640,15 +709,44 @@ private slots:
                 return cells.size() == 1 && held[cells[0]] == -1 && now[cells[0]] == 1 &&
                        (full ? korvelleWindows().size() == 2 : blueToMove());
             }, screenDeadline), qPrintable(QStringLiteral("Blue took cell %1;").arg(cell) + changes()));
+            const int earlierReply = reply;
+            for (int each = 0; each < 64; ++each)
+                if (held[each] == -1 && now[each] == 1)
+                    reply = each;
             held = now;
+            // Against the computer the aids show: its reply carries the last move's mark, alone.
+            const auto marks = [&](int at) {
+                QList<int> marked;
+                const bool shown = QTest::qWaitFor([&] { return (marked = markedCells(screen())) == QList<int>{at}; }, screenDeadline);
+                if (!shown)
+                    qWarning("the mark is on cells %s, not on cell %d", qPrintable(describeCells(marked)), at);
+                return shown;
+            };
+            if (!full)
+                QVERIFY(marks(reply));
+            if (round == 28) {
+                // And every line completed so far, by the test's own count, is drawn through.
+                const QImage image = screen();
+                int completed = 0;
+                for (const auto& line : oracle::straightLines())
+                    if (held[line[0]] >= 0 && std::all_of(line.begin(), line.end(), [&](int c) { return held[c] == held[line[0]]; })) {
+                        ++completed;
+                        QVERIFY2(strokeThrough(image, line, held[line[0]]),
+                                 qPrintable(QStringLiteral("no stroke through the line from cell %1 to %2").arg(line[0]).arg(line[3])));
+                    }
+                QVERIFY(completed > 0);
+            }
             if (round == 1 && !tookBack) {
-                // Ctrl+Z takes back Blue's last move and the reply: both balls go.
+                // Ctrl+Z takes back Blue's last move and the reply: both balls go, and the mark goes
+                // back to the reply before.
                 const std::array<int, 64> played = held;
+                const int replayed = reply;
                 key("ctrl+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());
                     return now == before && blueToMove();
                 }, screenDeadline), qPrintable(changes()));
+                QVERIFY(marks(earlierReply));
                 // Redo plays both again at once, at the same cells (Ctrl+Y on Windows, Ctrl+Shift+Z
                 // here); taken back again, the game goes on from there.
                 key(underWine ? "ctrl+y" : "ctrl+shift+z");
@@ -656,12 +754,14 @@ private slots:
                     now = holders(screen());
                     return now == played && blueToMove();
                 }, screenDeadline), qPrintable("Redo:" + changes()));
+                QVERIFY(marks(replayed));
                 key("ctrl+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());
                     return now == before && blueToMove();
                 }, screenDeadline), qPrintable(changes()));
                 held = before;
+                reply = earlierReply;
                 tookBack = true;
                 --round;
             }

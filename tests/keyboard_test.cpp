@@ -202,13 +202,14 @@ private slots:
 
     // The keys the window hands its platform as the board's (a page keeps the browser's
     // default from them) are the keys the board answers, named or typed, on a board with a
-    // ball on it.
+    // line completed on it.
     void theBoardsKeysAreHandedDown()
     {
         const tk::Keys handed = tk::headless::windowState(*startedGame())->spec.keys;
         const auto answers = [](auto keyOf) {
             const auto form = startedGame();
-            pressCell(*form, 0);
+            for (int cell : {0, 16, 1, 17, 2, 18, 3}) // Blue's first row
+                pressCell(*form, cell);
             tk::headless::clear();
             keyOf(*form);
             return !record().invalidated.empty() || !record().announced.empty();

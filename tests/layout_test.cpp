@@ -96,8 +96,8 @@ private slots:
     }
 
     // Back to front: the back edges (entered at the back when made), the grid lines (the last
-    // sent back lowest), the balls in the order made, the two front edges, and the keyboard's
-    // cursor over everything.
+    // sent back lowest), the balls in the order made, the two front edges, the lines' strokes,
+    // the last move's mark, and the keyboard's cursor over everything.
     void stackingOrder()
     {
         Form1 form;
@@ -110,7 +110,10 @@ private slots:
             for (int r = 0; r < 4; ++r)
                 for (int L = 0; L < 4; ++L)
                     expected.push_back(&form.Ball(16 * L + 4 * r + c));
-        expected.insert(expected.end(), {&form.Depth(0), &form.Depth(1), &form.Cursor(), &form.CursorHalo()});
+        expected.insert(expected.end(), {&form.Depth(0), &form.Depth(1)});
+        for (int line = 0; line < 76; ++line)
+            expected.push_back(&form.Stroke(line));
+        expected.insert(expected.end(), {&form.LastMoveHalo(), &form.LastMove(), &form.Cursor(), &form.CursorHalo()});
         const auto& stack = tk::detail::Access::window(form)->stack();
         QCOMPARE(std::vector<const tk::Drawn*>(stack.begin(), stack.end()), expected);
     }

@@ -63,6 +63,13 @@ inline QPoint cellMiddle(int cell)
     return {middle.x, middle.y};
 }
 
+// The middle pixel of the cell's ball, 25 pixels square.
+inline QPoint ballMiddle(int cell)
+{
+    const oracle::Corner corner = oracle::ballCorner(cell);
+    return {corner.x + 12, corner.y + 12};
+}
+
 // A pixel of the cell's ball clear of its outline and of the front-right edge (x = 110).
 inline QPoint ballPixel(int cell) { return cellMiddle(cell) - QPoint(2, 3); }
 

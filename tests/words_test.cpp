@@ -115,6 +115,8 @@ private slots:
         form.Show();
         std::map<int, QMap<QString, QString>> keysOf; // menu (-1: the bar) → key → caption
         for (const tk::headless::MenuState& item : tk::headless::menus(form)) {
+            if (item.spec.kind == tk::MenuKind::separator || item.spec.kind == tk::MenuKind::heading)
+                continue; // never chosen, so without a key
             const QString caption = QString::fromStdString(item.caption);
             const QString plain = QString(caption).replace(QStringLiteral("&&"), QString());
             QVERIFY2(plain.count('&') == 1, qPrintable(language + ": \"" + caption + "\" has not one access key"));
@@ -126,7 +128,7 @@ private slots:
             QVERIFY2(other.isEmpty(), qPrintable(language + ": \"" + caption + "\" and \"" + other + "\" share " + key));
             keysOf[item.parent][key] = caption;
         }
-        QCOMPARE(keysOf.size(), std::size_t(4)); // the bar and its three menus
+        QCOMPARE(keysOf.size(), std::size_t(5)); // the bar and its four menus
     }
 
     // Every caption, menu, sentence and box of a game comes from the catalogue.
@@ -139,7 +141,8 @@ private slots:
         for (int players = 2; players <= 4; ++players)
             seen.push_back(form->Players(players).Caption());
         for (const tk::headless::MenuState& item : tk::headless::menus(*form))
-            seen.push_back(item.caption);
+            if (item.spec.kind != tk::MenuKind::separator) // which shows no words
+                seen.push_back(item.caption);
         seen.push_back(form->Turn().Caption());
         tk::headless::click(form->Players(4));
         tk::headless::keyPress(*form, U'm'); // the marks shown

@@ -1,5 +1,5 @@
 // The game's commands: a new game, a move taken back, one played again, a hint shown, the
-// computer's seats and strength, and the marks shown or hidden.
+// computer's seats and strength, and the aids shown or hidden.
 #include "rules/spoken.h"
 #include "window/form1.h"
 
@@ -59,8 +59,20 @@ void Form1::choose(rules::Strength strength)
     present({});
 }
 
-void Form1::toggleMarks()
+void Form1::showInitials(bool shown)
 {
-    marksShown_ = !marksShown_;
+    marksShown_ = shown;
+    present({});
+}
+
+void Form1::chooseLastMove(bool shown)
+{
+    lastMoveChosen_ = shown;
+    present({});
+}
+
+void Form1::chooseLines(bool shown)
+{
+    linesChosen_ = shown;
     present({});
 }

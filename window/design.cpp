@@ -28,10 +28,18 @@ Form1::Form1()
       Turn(*this, "Turn",
            {.Left = 176, .Top = 264, .Width = 201, .Height = 33, .BackColor = palette::unplayed,
             .Caption = tk::tr(rules::players[0].turnText), .Visible = false, .FontPixels = labelFont}),
-      Ball(*this, "Ball", 0, {.Left = 62, .Top = 4, .Width = 25, .Height = 25, .BackColor = palette::unplayed}),
+      Ball(*this, "Ball", 0,
+           {.Left = 62, .Top = 4, .Width = board::ballSize, .Height = board::ballSize, .BackColor = palette::unplayed}),
       Vert(*this, "Vert", 0, {.X1 = 10, .Y1 = 90, .X2 = 70, .Y2 = 10}),
       Horiz(*this, "Horiz", 0, {.X1 = 72, .Y1 = 10, .X2 = 172, .Y2 = 10}),
       Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = palette::edge}),
+      // Three pixels wide, apart from the grid's one.
+      Stroke(*this, "Stroke", 0, {.BorderWidth = 3}),
+      // Inside the ball, so that most of it keeps its owner's colour and its initial shows within.
+      LastMove(*this, "LastMove",
+               {.Width = 17, .Height = 17, .BackStyle = 0, .BorderColor = palette::lastMove, .BorderWidth = 2}),
+      LastMoveHalo(*this, "LastMoveHalo",
+                   {.Width = 13, .Height = 13, .BackStyle = 0, .BorderColor = palette::lastMoveHalo, .BorderWidth = 2}),
       // The halo's stroke starts where the ball's outline ends, the ring's where the halo's does.
       Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderWidth = 2}),
       CursorHalo(*this, "CursorHalo",
@@ -51,12 +59,23 @@ Form1::Form1()
       HintItem(*this, "HintItem", {.Caption = tk::tr("&Hint"), .Level = 1, .Shortcut = {0, 'H'}}),
       QuitItem(*this, "QuitItem",
                {.Caption = tk::tr("&Quit"), .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Q'}, .Role = tk::MenuRole::quit}),
+      ViewMenu(*this, "ViewMenu", {.Caption = tk::tr("&View")}),
+      // TRANSLATORS: check items of the View menu: each claimed ball's initial shown, the last move
+      // marked, and a stroke through every completed line
+      InitialsItem(*this, "InitialsItem", {.Caption = tk::tr("&Initials"), .Level = 1, .Shortcut = {0, 'M'}, .Kind = tk::MenuKind::check}),
+      LastMoveItem(*this, "LastMoveItem", {.Caption = tk::tr("Last &Move"), .Level = 1, .Kind = tk::MenuKind::check}),
+      LinesItem(*this, "LinesItem", {.Caption = tk::tr("&Lines"), .Level = 1, .Shortcut = {0, 'L'}, .Kind = tk::MenuKind::check}),
       ComputerMenu(*this, "ComputerMenu", {.Caption = tk::tr("&Computer")}),
+      // TRANSLATORS: the heading over the check items of the colours the computer plays
+      SeatsHeading(*this, "SeatsHeading", {.Caption = tk::tr("Computer Plays"), .Level = 1, .Kind = tk::MenuKind::heading}),
       // TRANSLATORS: check items: the computer plays this colour
       BlueItem(*this, "BlueItem", {.Caption = tk::tr("&Blue"), .Level = 1, .Kind = tk::MenuKind::check}),
       RedItem(*this, "RedItem", {.Caption = tk::tr("&Red"), .Level = 1, .Kind = tk::MenuKind::check}),
       GreenItem(*this, "GreenItem", {.Caption = tk::tr("&Green"), .Level = 1, .Kind = tk::MenuKind::check}),
       YellowItem(*this, "YellowItem", {.Caption = tk::tr("&Yellow"), .Level = 1, .Kind = tk::MenuKind::check}),
+      StrengthSeparator(*this, "StrengthSeparator", {.Caption = {}, .Level = 1, .Kind = tk::MenuKind::separator}),
+      // TRANSLATORS: the heading over the computer's levels of play
+      StrengthHeading(*this, "StrengthHeading", {.Caption = tk::tr("Strength"), .Level = 1, .Kind = tk::MenuKind::heading}),
       StrengthItem(*this, "StrengthItem", strengthItems()),
       HelpMenu(*this, "HelpMenu", {.Caption = tk::tr("&Help")}),
       HowToPlayItem(*this, "HowToPlayItem", {.Caption = tk::tr("How to &Play"), .Level = 1, .Shortcut = {0, tk::vbKeyF1}}),

@@ -18,6 +18,7 @@
 #include "window/opponent.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     tk::ControlArray<tk::Line> Vert;
     tk::ControlArray<tk::Line> Horiz;
     tk::ControlArray<tk::Line> Depth;
+    // The aids, shown where the View menu asks or the computer holds a seat: a stroke through
+    // each completed line (Index: the line's place in rules::lines), and the last move's mark, a
+    // black ring inside its ball with a white one within it.
+    tk::ControlArray<tk::Line> Stroke;
+    tk::Sole<tk::Shape> LastMove;
+    tk::Sole<tk::Shape> LastMoveHalo;
     // The keyboard's cursor: a black ring round a cell's ball, a white one inside it that keeps
     // it apart from the ball's own outline. Hidden until a key asks for it.
     tk::Sole<tk::Shape> Cursor;
@@ -45,9 +52,12 @@ public:
     // "Play again?" asked once more, as an event of its own, of a full board taken up from the
     // page's session.
     tk::Sole<tk::Timer> AskAgain;
-    // The menus: the game's commands, the computer's seats and strength, and help.
+    // The menus: the game's commands, the aids shown, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
-    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem;
+    tk::Sole<tk::Menu> ViewMenu, InitialsItem, LastMoveItem, LinesItem;
+    // The Computer menu in two groups, each under its heading: the seats it plays, its strength.
+    tk::Sole<tk::Menu> ComputerMenu, SeatsHeading, BlueItem, RedItem, GreenItem, YellowItem;
+    tk::Sole<tk::Menu> StrengthSeparator, StrengthHeading;
     tk::MenuArray StrengthItem; // Index: the strength, weakest first
     tk::Sole<tk::Menu> HelpMenu, HowToPlayItem, AboutItem;
 
@@ -76,7 +86,11 @@ public:
         return *items[slot];
     }
     tk::Menu& strengthItem(rules::Strength of) { return StrengthItem(static_cast<int>(of)); }
-    // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
+    // Whether each aid shows now: the initials (M), the last move's mark, the completed lines (L).
+    bool marksShown() const { return marksShown_; }
+    bool lastMoveShown() const { return lastMoveChosen_.value_or(computerSeated()); }
+    bool linesShown() const { return linesChosen_.value_or(computerSeated()); }
+    // The keys the board takes (arrows, page keys, Enter, Space, M, L), so that a page leaves them to it.
     static tk::Keys boardKeys();
     // Where the game values part from what they stand for, or nothing while they agree: the
     // number of players and the turn are the record's, and each move of the record is its
@@ -102,13 +116,17 @@ private:
     void loadballs();
     void loadlines();
     void loadscore();
+    void loadStrokes();
 
     // The one procedure (present.cpp), and its steps in the order it takes them.
     // The command's place, for the check's line (std::source_location is not in every compiler here).
     void present(const Change& change, const char* commandFile = __builtin_FILE(), int commandLine = __builtin_LINE());
     void showChoices(); // the seats and strength checked as the record holds them
     void showMarks();
+    void showLastMove();
+    void showLines();
     void showCursor();
+    void centre(std::initializer_list<tk::Shape*> rings, int cell); // round the cell's ball
     void showTurn();
     Opponent::Mover mover() const; // who is to move, as the computer is told
     void countLines();
@@ -116,6 +134,9 @@ private:
     // Whether the player to move is the computer's; a press or a claim key then does nothing.
     bool computerToMove() const;
     bool boardFull() const;
+    // Whether the computer holds a seat in this game (any seat, before a board), which the aids
+    // follow until a player sets them.
+    bool computerSeated() const;
 
     // A move, by press, key or the computer (play.cpp): the cell is claimed for the player to move,
     // unless it is taken; what could be redone is forgotten.
@@ -130,7 +151,9 @@ private:
     void showHint(int cell); // the cursor on the cell, said aloud
     void seat(int slot, bool computer);
     void choose(rules::Strength strength);
-    void toggleMarks();
+    void showInitials(bool shown);
+    void chooseLastMove(bool shown);
+    void chooseLines(bool shown);
     void howToPlay();
     void about();
 
@@ -138,12 +161,16 @@ private:
     // once the game is over or left for a new one, and read again as the window loads.
     void keep();
     void forget();
+    // The kept game's record, and the aids a player set in it, as this window takes it up.
     std::optional<rules::Record> keptRecord();
 
     rules::Record record_; // this game's moves, and the computer's seats and strength
     int cursorCell_ = 0;
     bool cursorShown_ = false;
     bool marksShown_ = tk::PrefersMoreContrast(); // kept across games, until the program ends
+    // The last move's mark and the lines as a player set them, kept across games; until then,
+    // none: they follow the game.
+    std::optional<bool> lastMoveChosen_, linesChosen_;
     Opponent opponent_{record_, Pace, Thinker, [this](int cell) { claim(cell); }, [this](int cell) { showHint(cell); }};
 };
 

@@ -1,4 +1,5 @@
-// The board's keys: the cursor's steps, the claim of its cell, and the marks shown or hidden.
+// The board's keys: the cursor's steps, the claim of its cell, and the initials and the lines
+// shown or hidden.
 #include "board/cursor.h"
 #include "rules/spoken.h"
 #include "window/form1.h"
@@ -19,7 +20,7 @@ constexpr std::pair<std::int16_t, board::Step> stepKeys[] = {
     {tk::vbKeyPageUp, board::Step::up}, {tk::vbKeyPageDown, board::Step::down},
 };
 constexpr std::int16_t claimKeys[] = {tk::vbKeyReturn, tk::vbKeySpace};
-constexpr std::u32string_view markKeys = U"mM"; // show or hide the marks
+constexpr std::u32string_view markKeys = U"mM", lineKeys = U"lL"; // show or hide the initials, the lines
 
 std::optional<board::Step> stepFor(std::int16_t key)
 {
@@ -32,7 +33,7 @@ std::optional<board::Step> stepFor(std::int16_t key)
 
 tk::Keys Form1::boardKeys()
 {
-    tk::Keys keys{{std::begin(claimKeys), std::end(claimKeys)}, std::u32string(markKeys)};
+    tk::Keys keys{{std::begin(claimKeys), std::end(claimKeys)}, std::u32string(markKeys) + std::u32string(lineKeys)};
     for (const auto& [code, step] : stepKeys)
         keys.codes.push_back(code);
     return keys;
@@ -60,6 +61,10 @@ void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat)
 
 void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
 {
-    if (boardReady() && !(Shift & foreignChord) && markKeys.find(Character) != markKeys.npos)
-        toggleMarks();
+    if (!boardReady() || (Shift & foreignChord))
+        return;
+    if (markKeys.find(Character) != markKeys.npos)
+        showInitials(!marksShown_);
+    else if (lineKeys.find(Character) != lineKeys.npos)
+        chooseLines(!linesShown());
 }

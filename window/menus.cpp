@@ -10,6 +10,9 @@ void Form1::loadMenus()
     RedoItem().OnClick([this] { redo(); });
     HintItem().OnClick([this] { hint(); });
     QuitItem().OnClick([] { tk::End(); });
+    InitialsItem().OnClick([this] { showInitials(InitialsItem().Checked()); });
+    LastMoveItem().OnClick([this] { chooseLastMove(LastMoveItem().Checked()); });
+    LinesItem().OnClick([this] { chooseLines(LinesItem().Checked()); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
         item.OnClick([this, slot, &item] { seat(slot, item.Checked()); });

@@ -1,9 +1,9 @@
 // The one way from a change of the game to what a player sees and hears. Every command changes
 // the record and the balls, then calls present, which brings the rest up to date from them in one
-// order, the same after every command: the menus' checks, the balls' marks, the keyboard's
-// cursor, what is heard, the turn, the kept game and the computer's turn; then, when the moves
-// changed, combos, which rewrites the scores and calls checkend last, since a finished game may
-// reload the window there.
+// order, the same after every command: the menus, the balls' marks, the last move's mark, the
+// completed lines' strokes, the keyboard's cursor, what is heard, the turn, the kept game and
+// the computer's turn; then, when the moves changed, combos, which rewrites the scores and calls
+// checkend last, since a finished game may reload the window there.
 #include "rules/palette.h"
 #include "rules/players.h"
 #include "rules/scoring.h"
@@ -13,6 +13,7 @@
 #include "toolkit/fatal.h"
 #include "window/form1.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ void Form1::present(const Change& change, const char* commandFile, int commandLi
     showChoices();
     if (boardReady()) {
         showMarks();
+        showLastMove();
+        showLines();
         showCursor();
     }
     for (const std::string& sentence : change.heard)
@@ -55,6 +58,17 @@ void Form1::present(const Change& change, const char* commandFile, int commandLi
 
 void Form1::showChoices()
 {
+    // The commands that would do nothing now are not offered.
+    const bool ready = boardReady();
+    UndoItem().Enabled(ready && record_.undoneTo() != record_.played);
+    RedoItem().Enabled(ready && record_.redoneTo() != record_.played);
+    HintItem().Enabled(mover() == Opponent::Mover::person);
+    // The aids are the board's, as its keys are; each check says what is shown.
+    for (tk::Sole<tk::Menu>* aid : {&InitialsItem, &LastMoveItem, &LinesItem})
+        (*aid)().Enabled(ready);
+    InitialsItem().Checked(marksShown_);
+    LastMoveItem().Checked(lastMoveShown());
+    LinesItem().Checked(linesShown());
     for (int slot = 0; slot < rules::slotCount; ++slot)
         seatItem(slot)().Checked(record_.computer[slot]);
     for (const rules::StrengthRow& row : rules::strengths)
@@ -76,17 +90,48 @@ void Form1::showMarks()
     }
 }
 
+void Form1::showLastMove()
+{
+    const bool shown = lastMoveShown() && record_.played > 0;
+    if (shown)
+        centre({&LastMove(), &LastMoveHalo()}, record_.moves[record_.played - 1].cell);
+    LastMove().Visible(shown);
+    LastMoveHalo().Visible(shown);
+}
+
+void Form1::showLines()
+{
+    if (!linesShown()) {
+        for (int line = 0; line < rules::lineCount; ++line)
+            Stroke(line).Visible(false);
+        return;
+    }
+    const std::array<int, rules::lineCount> owners = rules::lineOwners(Ball);
+    for (int line = 0; line < rules::lineCount; ++line) {
+        tk::Line& stroke = Stroke(line);
+        if (owners[line] >= 0)
+            stroke.BorderColor(rules::players[owners[line]].lineColor);
+        stroke.Visible(owners[line] >= 0);
+    }
+}
+
 void Form1::showCursor()
 {
-    const board::Point ball = board::ballBox(board::levelOf(cursorCell_), board::rowOf(cursorCell_), board::colOf(cursorCell_));
-    const float size = Ball(cursorCell_).Width();
-    for (tk::Shape* ring : {&Cursor(), &CursorHalo()}) {
+    centre({&Cursor(), &CursorHalo()}, cursorCell_);
+    Cursor().Visible(cursorShown_);
+    CursorHalo().Visible(cursorShown_);
+}
+
+void Form1::centre(std::initializer_list<tk::Shape*> rings, int cell)
+{
+    const board::Point ball = board::ballBox(board::levelOf(cell), board::rowOf(cell), board::colOf(cell));
+    const float size = Ball(cell).Width();
+    for (tk::Shape* ring : rings) {
         const float left = ball.x - (ring->Width() - size) / 2, top = ball.y - (ring->Height() - size) / 2;
         if (ring->Left() != left || ring->Top() != top) { // a ring in its place is not repainted
             ring->Left(left);
             ring->Top(top);
         }
-        ring->Visible(cursorShown_);
     }
 }
 
@@ -106,6 +151,12 @@ Opponent::Mover Form1::mover() const
 }
 
 bool Form1::computerToMove() const { return mover() == Opponent::Mover::computer; }
+
+bool Form1::computerSeated() const
+{
+    const int seats = record_.players ? record_.players : rules::slotCount;
+    return std::any_of(record_.computer.begin(), record_.computer.begin() + seats, [](bool seat) { return seat; });
+}
 
 bool Form1::boardFull() const { return rules::claimedCells(Ball) == board::cells; }
 

@@ -1,6 +1,7 @@
 // Setting up a game: the player-count buttons as the window loads, a board of the count chosen,
 // and a record's game set out on one (a game the page kept, or a test's).
 #include "board/geometry.h"
+#include "rules/lines.h"
 #include "rules/scoring.h"
 #include "window/form1.h"
 
@@ -59,11 +60,13 @@ void Form1::setOut(int players)
     loadballs();
     loadlines();
     loadscore();
+    loadStrokes();
     Turn().Visible(true);
     cursorCell_ = 0; // each game's cursor starts, hidden, on the first cell
     cursorShown_ = false;
-    Cursor().ZOrder(0);
-    CursorHalo().ZOrder(0);
+    // Over the balls and the strokes: the last move's mark, then the cursor.
+    for (tk::Shape* ring : {&LastMoveHalo(), &LastMove(), &Cursor(), &CursorHalo()})
+        ring->ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board
     record_.players = players;
     record_.moves.clear();
@@ -123,6 +126,18 @@ void Form1::loadlines()
                 Depth(i).ZOrder(0); // the front edges are drawn over the balls
             Depth(i).Visible(true);
         }
+}
+
+// A hidden stroke through each line's balls, over the balls and the cube's front edges.
+void Form1::loadStrokes()
+{
+    for (int line = 0; line < rules::lineCount; ++line) {
+        if (line > 0)
+            Stroke.Load(line);
+        const auto& cells = rules::lines[line];
+        place(Stroke(line), {board::ballMiddle(cells.front()), board::ballMiddle(cells.back())});
+        Stroke(line).ZOrder(0);
+    }
 }
 
 void Form1::loadscore()

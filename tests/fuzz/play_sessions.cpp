@@ -11,6 +11,7 @@
 #include "window/form1.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +57,10 @@ const std::array<Words, 4> words = [] {
 const std::string noMark;
 
 constexpr int pace = 500;      // milliseconds from a change of the game to the computer's move
-// The items the menus offer, in this order: the commands, the seats, the strengths and help.
+// The items the menus offer, in this order: the commands, the seats, the strengths, help and the
+// aids (Initials, Last Move, Lines).
 constexpr int firstSeat = 5, firstStrength = firstSeat + 4, firstHelp = firstStrength + rules::strengthCount;
-constexpr int menuItems = firstHelp + 2;
+constexpr int firstAid = firstHelp + 2, menuItems = firstAid + 3;
 
 // A strength's effort with a small budget, so that thousands of sessions run a second.
 computer::Effort smallEffort(rules::Strength strength)
@@ -120,6 +122,9 @@ struct Session {
     int answer = tk::vbYes;
     int asked = 0, ended = 0, notes = 0;
     bool marks = false; // the window's own, kept across its games
+    // The last move's mark and the lines as the session set them, kept across the window's games;
+    // until then they follow the game: shown while the computer holds a seat in play.
+    std::optional<bool> lastMoveChosen, linesChosen;
     std::array<bool, 4> seats{}; // the computer's, kept across the window's games
     int strength = int(rules::firstStrength);
     bool hintAsked = false;
@@ -168,6 +173,15 @@ struct Session {
         return true;
     }
     bool computerToMove() const { return model.players && seats[model.claims % model.players] && model.claims < 64; }
+    bool computerSeated() const
+    {
+        for (int slot = 0; slot < model.players; ++slot)
+            if (seats[slot])
+                return true;
+        return false;
+    }
+    bool lastMoveShown() const { return lastMoveChosen.value_or(computerSeated()); }
+    bool linesShown() const { return linesChosen.value_or(computerSeated()); }
 
     std::array<int, 4> recount() const
     {
@@ -231,8 +245,12 @@ struct Session {
     void type(char32_t character, std::int16_t shift)
     {
         deliver::type(form, character, shift);
-        if (model.players && !(shift & tk::vbCtrlMask) && (character == U'm' || character == U'M'))
+        if (!model.players || (shift & tk::vbCtrlMask))
+            return;
+        if (character == U'm' || character == U'M')
             marks = !marks;
+        if (character == U'l' || character == U'L')
+            linesChosen = !linesShown();
     }
 
     // After a move at the expected cell, or at none: what the form did, into the model.
@@ -315,6 +333,9 @@ struct Session {
             items[firstStrength + each] = &form.StrengthItem(each);
         items[firstHelp] = &form.HowToPlayItem();
         items[firstHelp + 1] = &form.AboutItem();
+        items[firstAid] = &form.InitialsItem();
+        items[firstAid + 1] = &form.LastMoveItem();
+        items[firstAid + 2] = &form.LinesItem();
         const int askedBefore = asked;
         if (!deliver::click(*items[which]))
             return;
@@ -332,6 +353,13 @@ struct Session {
             seats[which - firstSeat] = !seats[which - firstSeat];
         } else if (which < firstHelp) {
             strength = which - firstStrength;
+        } else if (which >= firstAid && model.players) { // the aids are the board's
+            if (which == firstAid)
+                marks = !marks;
+            else if (which == firstAid + 1)
+                lastMoveChosen = !lastMoveShown();
+            else
+                linesChosen = !linesShown();
         }
     }
 
@@ -386,6 +414,8 @@ struct Session {
                "the record's players, seats or strength");
         if (!model.players) {
             expect(!form.boardReady() && form.Ball.Count() == 1, "a board before any choice");
+            expect(!form.UndoItem().Enabled() && !form.RedoItem().Enabled() && !form.HintItem().Enabled(),
+                   "a command offered before a board");
             expect(form.values().turn == 0, "turn before a game");
             for (int i = 2; i <= 4; ++i)
                 expect(form.Players(i).Visible(), "a player-count button is hidden");
@@ -419,6 +449,7 @@ struct Session {
         for (int s = 1; s < 4; ++s)
             expect(owned[s] <= owned[s - 1] && owned[s] >= (s < model.players ? owned[0] - 1 : 0),
                    "cells owned out of the order of play");
+        aids();
         if (model.claims == 0)
             return; // nothing has been counted yet
         const auto score = recount();
@@ -431,6 +462,79 @@ struct Session {
         }
         expect(sum <= 76, "more than 76 lines");
     }
+
+    // What the menus offer, and the aids over the board, each as a mask: the strokes shown are the
+    // model's completed lines, the mark rings its last move, and each View item's check says so.
+    void aids()
+    {
+        const bool undoable = model.claims > 0 && (everySeatComputer() || [&] {
+                                  for (int move = 0; move < model.claims; ++move)
+                                      if (!model.moves[move].byComputer)
+                                          return true;
+                                  return false;
+                              }());
+        expect(form.UndoItem().Enabled() == undoable, "Undo offered or not as it would do something");
+        expect(form.RedoItem().Enabled() == (model.claims < int(model.moves.size())), "Redo offered or not");
+        expect(form.HintItem().Enabled() == (!computerToMove() && model.claims < 64), "Hint offered or not");
+        expect(form.InitialsItem().Checked() == marks && form.LastMoveItem().Checked() == lastMoveShown() &&
+                   form.LinesItem().Checked() == linesShown(),
+               "a View item's check");
+
+        const Lines drawn = strokesShown(), expected = linesShown() ? completed() : Lines();
+        expectThat(drawn == expected, [&] { return "strokes shown " + drawn.to_string() + ", lines completed " + expected.to_string(); });
+        const bool marked = lastMoveShown() && model.claims > 0;
+        expect(form.LastMove().Visible() == marked && form.LastMoveHalo().Visible() == marked, "the last move's mark shown");
+        if (marked) {
+            const oracle::Corner ball = oracle::ballCorner(model.moves[model.claims - 1].cell);
+            const tk::Shape& ring = form.LastMove();
+            expect(ring.Left() + (ring.Width() - 1) / 2 == ball.x + 12 && ring.Top() + (ring.Height() - 1) / 2 == ball.y + 12,
+                   "the mark is not on the last move");
+        }
+    }
+
+    // Each of the model's lines by a bit, in the order of `lines`, set where one player holds it all.
+    using Lines = std::bitset<76>;
+    Lines completed() const
+    {
+        Lines mask;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            const int who = model.owner[line[0]];
+            if (who >= 0 && model.owner[line[1]] == who && model.owner[line[2]] == who && model.owner[line[3]] == who)
+                mask.set(i);
+        }
+        return mask;
+    }
+
+    // The window's strokes shown, by the bit of the model's line each runs through: found once, by
+    // its ends on the middles of the line's end balls.
+    Lines strokesShown()
+    {
+        if (strokeLine.empty()) {
+            const auto middle = [](int cell) {
+                const oracle::Corner ball = oracle::ballCorner(cell);
+                return std::pair<float, float>(ball.x + 12.f, ball.y + 12.f);
+            };
+            for (int stroke = 0; stroke < 76; ++stroke) {
+                const tk::Line& drawn = form.Stroke(stroke);
+                const std::pair<float, float> from{drawn.X1(), drawn.Y1()}, to{drawn.X2(), drawn.Y2()};
+                int found = -1;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const auto a = middle(lines[i].front()), b = middle(lines[i].back());
+                    if ((from == a && to == b) || (from == b && to == a))
+                        found = int(i);
+                }
+                expectThat(found >= 0, [&] { return "stroke " + std::to_string(stroke) + " runs through no line"; });
+                strokeLine.push_back(found);
+            }
+        }
+        Lines mask;
+        for (int stroke = 0; stroke < 76; ++stroke)
+            if (form.Stroke(stroke).Visible())
+                mask.set(strokeLine[stroke]);
+        return mask;
+    }
+    std::vector<int> strokeLine; // each stroke's line in `lines`
 
     // The window's record replayed in a window of its own shows the model's board.
     void replayed() const
@@ -517,8 +621,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 session.key(codes[which % 8], keys, (which & 8) != 0);
                 break;
             }
-            case 6: // a character typed: m, M, or another
-                session.type(U"mMx "[next() % 4], keys);
+            case 6: // a character typed: m, M, l, L, or another
+                session.type(U"mMx lL"[next() % 6], keys);
                 break;
             case 7:
                 session.menu(next() % menuItems);

@@ -250,11 +250,13 @@ async function screens(browser, url) {
   await p.tap([90, 216]);
   await p.tap(cellMiddle(0));
   await page.setViewport(phone(640, 360));
-  const turned = (360 - 16) / 408; // the bar beside the area leaves room for its width
-  const refitted = await page.waitForFunction((scale) => {
+  // The bar beside the area leaves room for its width; the height for the area's.
+  const refitted = await page.waitForFunction(() => {
     const box = document.querySelector('.korvelle-form:not([hidden])').getBoundingClientRect();
+    const bar = document.querySelector('.korvelle-bar:not([hidden])').getBoundingClientRect();
+    const scale = Math.min((360 - 16) / 408, (640 - 24 - bar.width) / 384);
     return Math.abs(box.width - 384 * scale) < 0.5;
-  }, { timeout: 5000 }, turned).then(() => true, () => false);
+  }, { timeout: 5000 }).then(() => true, () => false);
   check(refitted && await p.shows(ballPixel(0), blue), 'turned on its side: refitted at once, the ball kept');
   await page.close();
 }
@@ -373,6 +375,9 @@ async function againstComputer(browser, url) {
     const shown = await boardUntil(p, replied);
     const reply = changes(shown)[0];
     if (!check(replied(shown), `${round === 5 ? 'Enter claims the ringed cell' : 'a click claims cell'} ${cell} for Blue; Red replies on cell ${reply}`)) return;
+    // Against the computer the aids show: its reply carries the last move's mark, alone.
+    const marked = await boardUntil(p, (s) => s.marks.length === 1 && s.marks[0] === reply);
+    if (!check(marked.marks.length === 1 && marked.marks[0] === reply, `the mark is on Red's reply alone (on ${marked.marks})`)) return;
     if (round === 3) {
       board[cell] = -1; // Red's reply and Blue's move go, Blue to move again
       await page.keyboard.down('Control');
@@ -412,7 +417,7 @@ async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext(); // nothing kept from the other cases
   const page = await context.newPage();
   const release = await holdProgram(page);
-  const upright = { width: 420, height: 620 };
+  const upright = { width: 420, height: 760 }; // tall enough for the area at scale 1 and the bar below it
   await page.setViewport(upright);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('.korvelle-early');
@@ -427,7 +432,7 @@ async function firstFrame(browser, url) {
   const early = await picture(page);
   await p.click([190, 216]); // "3 Players?"
   await p.click(cellMiddle(21));
-  await page.click('.korvelle-early-bar input[type=checkbox]'); // the first: the computer plays Blue
+  await page.click('.korvelle-early-bar .korvelle-group input[type=checkbox]'); // the seats' first: the computer plays Blue
   const before = await page.evaluate(() => [!!document.querySelector('canvas'),
     document.querySelector('.korvelle-early button').checkVisibility()]);
   check(!before[0] && before[1], 'before the program: its first frame is on screen, with no canvas yet');
@@ -435,7 +440,7 @@ async function firstFrame(browser, url) {
   await page.waitForSelector(programArea);
   check(await p.shows([190, 88], green) && await p.shows(ballPixel(21), blue),
         'what the player did to the first frame is done once the program runs: three players, cell 21 Blue\'s');
-  const ticked = await page.waitForFunction(() => document.querySelector('.korvelle-bar:not([hidden]) input[type=checkbox]').checked,
+  const ticked = await page.waitForFunction(() => document.querySelector('.korvelle-bar:not([hidden]) .korvelle-group input[type=checkbox]').checked,
     { timeout: 5000 }).then(() => true, () => false);
   check(ticked, 'Blue ticked on the first frame\'s bar is ticked on the program\'s');
   // The program's own first frame, in a page let load at once.
@@ -585,7 +590,7 @@ async function offline(browser) {
   const p = new Player(page, 1);
   const started = await page.waitForSelector(programArea, { timeout: 15000 }).then(() => true, () => false);
   if (check(started, 'with the server stopped, a reload starts the game')) {
-    await page.click('.korvelle-bar:not([hidden]) input[type=checkbox]'); // the first: the computer plays Blue
+    await page.click('.korvelle-bar:not([hidden]) .korvelle-group input[type=checkbox]'); // the seats' first: the computer plays Blue
     await p.click([90, 216]);
     const opened = await boardUntil(p, (shown) => shown.cells.some((owner) => owner === 0));
     check(opened.cells.filter((owner) => owner === 0).length === 1 && same(opened.turn, red),

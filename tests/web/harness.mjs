@@ -39,7 +39,7 @@ export async function launch({ args = [], ...options } = {}) {
 }
 
 // A window that shows the game area at scale 1, with the menus' bar beside it.
-export const roomy = { width: 600, height: 440 };
+export const roomy = { width: 600, height: 520 };
 
 // The players' colours, in the order of play.
 export const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];
@@ -150,19 +150,38 @@ export async function snapshot(p) {
 export const same = (a, b) => a.every((v, i) => v === b[i]);
 
 // What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
-// turn's colour, and the cells with the cursor's black ring round them (top, bottom, left, right).
+// turn's colour, the cells with the cursor's black ring round them (top, bottom, left, right),
+// and those with the last move's mark.
+// A cell's owner is read at its ball's middle and round it, 4 pixels out and 10 out on either side
+// (clear of the balls in front and behind): a stroke through a completed line covers a band of
+// those points, never all. The cells with the last move's mark show a dark ring 7 to 9 pixels
+// out with a light one 5 or 6 out, on most rays.
+const ownerPoints = [[0, 0], ...[...Array(8).keys()].map((k) => [Math.round(4 * Math.cos(k * Math.PI / 4)), Math.round(4 * Math.sin(k * Math.PI / 4))]),
+  ...[-2, -1, 0, 1, 2].flatMap((k) => [1, -1].map((side) => [Math.round(side * 10 * Math.cos(k * Math.PI / 8)), Math.round(10 * Math.sin(k * Math.PI / 8))]))];
+export const ballMiddle = (cell) => { const [x, y] = cellMiddle(cell); return [x - 1, y - 4]; };
 export async function boardShown(p) {
   const at = await snapshot(p);
   const owner = (cell) => {
-    const found = [white, blue, red].findIndex((colour) => same(at(ballPixel(cell)), colour));
-    return found < 0 ? '?' : found - 1;
+    const [x, y] = ballMiddle(cell);
+    const seen = ownerPoints.map(([dx, dy]) => at([x + dx, y + dy]));
+    const player = [blue, red].findIndex((colour) => seen.some((c) => same(c, colour)));
+    return player >= 0 ? player : seen.some((c) => same(c, white)) ? -1 : '?';
+  };
+  const marked = (cell) => {
+    const [x, y] = ballMiddle(cell);
+    const dark = (c) => c[0] < 100 && c[1] < 100 && c[2] < 100, light = (c) => c.every((v) => v > 200);
+    const rays = [...Array(8).keys()].filter((k) => {
+      const point = (radius) => at([x + Math.round(radius * Math.cos(k * Math.PI / 4)), y + Math.round(radius * Math.sin(k * Math.PI / 4))]);
+      return [7, 8, 9].some((radius) => dark(point(radius))) && [5, 6].some((radius) => light(point(radius)));
+    });
+    return rays.length >= 6;
   };
   const ringed = (cell) => {
     const [x, y] = cellMiddle(cell);
     return [[0, -15], [0, 15], [-15, 0], [15, 0]].every(([dx, dy]) => same(at([x - 0.5 + dx, y - 3.5 + dy]), [0, 0, 0]));
   };
   const cells = [...Array(64).keys()];
-  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed) };
+  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed), marks: cells.filter(marked) };
 }
 
 // The board as shown once it passes the test, or as last shown after ten seconds.
