@@ -2,6 +2,8 @@
 #include "rules/lines.h"
 #include "board/geometry.h"
 
+#include <algorithm>
+
 namespace rules {
 
 std::array<int, lineCount> lineOwners(const Balls& Ball)
@@ -21,6 +23,15 @@ std::array<int, lineCount> lineOwners(const Balls& Ball)
         owners[line] = who >= 0 && owner[p2] == who && owner[p3] == who && owner[p4] == who ? who : -1;
     }
     return owners;
+}
+
+int linesCompletedAt(const Balls& Ball, int cell)
+{
+    const std::array<int, lineCount> owners = lineOwners(Ball);
+    int completed = 0;
+    for (int line = 0; line < lineCount; ++line)
+        completed += owners[line] >= 0 && std::find(lines[line].begin(), lines[line].end(), cell) != lines[line].end();
+    return completed;
 }
 
 std::array<int, slotCount> countLines(const Balls& Ball)

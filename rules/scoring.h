@@ -10,6 +10,9 @@ namespace rules {
 // The slot that completed each of the 76 lines (rules/lines.h's order), or -1 where none has.
 std::array<int, lineCount> lineOwners(const Balls& Ball);
 
+// The lines through the cell that its owner has completed: what a claim there completed.
+int linesCompletedAt(const Balls& Ball, int cell);
+
 // Completed lines per player slot, counted afresh from the balls.
 std::array<int, slotCount> countLines(const Balls& Ball);
 

@@ -13,8 +13,9 @@ std::optional<int> ownerOf(const Balls& Ball, int cell);
 // "Level 1, row 2, column 3: free", or the owner's name in place of "free".
 std::string cellState(const Balls& Ball, int cell);
 
-// "Blue takes level 1, row 2, column 3."
-std::string claimText(int slot, int cell);
+// "Blue takes level 1, row 2, column 3.", or with the lines the claim completed, "Blue takes
+// level 1, row 2, column 3 and completes 2 lines."
+std::string claimText(int slot, int cell, int completed = 0);
 
 // "Blue's move at level 1, row 2, column 3 is taken back."
 std::string takenBackText(int slot, int cell);

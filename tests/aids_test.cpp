@@ -6,6 +6,7 @@
 #include "tests/oracles.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/session.h"
+#include "toolkit/words.h"
 #include "window/form1.h"
 
 #include <QLineF>
@@ -266,6 +267,45 @@ private slots:
                 ++(call.path.width > 1 ? wide : thin);
         QCOMPARE(wide, 1);
         QCOMPARE(thin, 44); // the grid's and the edges'
+    }
+
+    // A claim that completes lines says how many in the same sentence, in each language's plural:
+    // a claim at cell 0, the corner, with the other cells of some of its seven lines Blue's.
+    void aClaimSaysTheLinesItCompleted_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("en, none") << "en" << 0 << "Blue takes level 1, row 1, column 1.";
+        QTest::newRow("en, one") << "en" << 1 << "Blue takes level 1, row 1, column 1 and completes 1 line.";
+        QTest::newRow("en, two") << "en" << 2 << "Blue takes level 1, row 1, column 1 and completes 2 lines.";
+        QTest::newRow("de, one") << "de" << 1 << "Blau nimmt Ebene 1, Reihe 1, Spalte 1 und vervollständigt 1 Linie.";
+        QTest::newRow("de, seven") << "de" << 7 << "Blau nimmt Ebene 1, Reihe 1, Spalte 1 und vervollständigt 7 Linien.";
+        QTest::newRow("pl, one") << "pl" << 1 << "Niebieski zajmuje poziom 1, rząd 1, kolumnę 1 i kończy 1 linię.";
+        QTest::newRow("pl, three") << "pl" << 3 << "Niebieski zajmuje poziom 1, rząd 1, kolumnę 1 i kończy 3 linie.";
+        QTest::newRow("pl, five") << "pl" << 5 << "Niebieski zajmuje poziom 1, rząd 1, kolumnę 1 i kończy 5 linii.";
+    }
+    void aClaimSaysTheLinesItCompleted()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, lines);
+        QFETCH(QString, said);
+        QVERIFY(tk::UseLanguage(language.toStdString()));
+        constexpr int through[7][3] = {{1, 2, 3},    {4, 8, 12},   {16, 32, 48}, {5, 10, 15},
+                                       {17, 34, 51}, {20, 40, 60}, {21, 42, 63}};
+        {
+            const auto form = shownWindow();
+            tk::headless::click(form->Players(2));
+            for (int line = 0; line < lines; ++line)
+                for (int cell : through[line]) {
+                    form->Ball(cell).Visible(true);
+                    form->Ball(cell).BackColor(oracle::players[0].color);
+                }
+            tk::headless::clear();
+            pressCell(*form, 0);
+            QCOMPARE(tk::headless::record().announced, std::vector<std::string>{said.toStdString()});
+        }
+        QVERIFY(tk::UseLanguage("en"));
     }
 
     // Undo, Redo and Hint are offered only when they would do something.

@@ -1,5 +1,6 @@
 // The game's commands: a new game, a move taken back, one played again, a hint shown, the
 // computer's seats and strength, and the aids shown or hidden.
+#include "rules/scoring.h"
 #include "rules/spoken.h"
 #include "window/form1.h"
 
@@ -34,7 +35,7 @@ void Form1::redo()
     for (; record_.played < to; ++record_.played) {
         const int cell = record_.moves[record_.played].cell;
         rules::claimcell(Ball, *this, cell); // free: the record holds no cell twice
-        change.heard.push_back(rules::claimText(record_.slotOf(record_.played), cell));
+        change.heard.push_back(rules::claimText(record_.slotOf(record_.played), cell, rules::linesCompletedAt(Ball, cell)));
     }
     present(change); // a board filled again asks "Play again?"
 }

@@ -1,5 +1,6 @@
 // Moves: a press on the board, and the claim that a press, a key and the computer all make.
 #include "board/geometry.h"
+#include "rules/scoring.h"
 #include "rules/spoken.h"
 #include "window/form1.h"
 
@@ -21,6 +22,6 @@ bool Form1::claim(int cell)
     if (!rules::claimcell(Ball, *this, cell))
         return false;
     record_.play(cell, record_.computer[mover]);
-    present({.heard = {rules::claimText(mover, cell)}, .moves = Moves::changed});
+    present({.heard = {rules::claimText(mover, cell, rules::linesCompletedAt(Ball, cell))}, .moves = Moves::changed});
     return true; // and nothing more: a finished game may have reloaded this window in present
 }
