@@ -11,7 +11,10 @@
 #include "toolkit/words.h"
 #include "window/form1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -120,6 +123,17 @@ struct PaintMeter : QObject {
     }
 };
 
+// Chooses a menu item as a player would, by its caption in the window's menu bar.
+void trigger(QWidget* window, const tk::Menu& item)
+{
+    for (QAction* menu : window->findChild<QMenuBar*>()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QString::fromStdString(item.Caption()))
+                return action->trigger();
+    std::fprintf(stderr, "game_bench: no menu item %s\n", item.Caption().c_str());
+    std::exit(1);
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -179,7 +193,22 @@ int main(int argc, char** argv)
             QApplication::sendEvent(tk::qtWidget(form), &event);
         },
         4001);
+    // The same with the aids shown: the last move's mark moves, and the strokes are found anew.
+    trigger(tk::qtWidget(form), form.LastMoveItem());
+    trigger(tk::qtWidget(form), form.LinesItem());
+    const double pressWithAids = medianOf(
+        [&] {
+            form.Ball(cell).Visible(false);
+            cell = (cell + 23) % 64;
+            form.Ball(cell).Visible(false);
+        },
+        [&] { form.Form_MouseDown(tk::vbLeftButton, 0, float(cellcentre(cell).x()), float(cellcentre(cell).y())); },
+        4001);
+    trigger(tk::qtWidget(form), form.LastMoveItem());
+    trigger(tk::qtWidget(form), form.LinesItem());
     row("one press on a free cell, Form_MouseDown to checkend", press, press < 20000 ? "(target < 20 us: met)" : "(target < 20 us: MISSED)");
+    row("the same press with the last move and the lines shown", pressWithAids,
+        pressWithAids < 20000 ? "(target < 20 us: met)" : "(target < 20 us: MISSED)");
     row("the same press delivered as a Qt mouse event", pressThroughQt);
     form.Unload(); // each game below starts from a freshly loaded window, as after Yes
     form.Show();
