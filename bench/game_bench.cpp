@@ -193,7 +193,7 @@ int main(int argc, char** argv)
             QApplication::sendEvent(tk::qtWidget(form), &event);
         },
         4001);
-    // The same with the aids shown: the last move's mark moves, and the strokes are found anew.
+    // The same with the aids shown: the last move's ring moves, and the strokes are found anew.
     trigger(tk::qtWidget(form), form.LastMoveItem());
     trigger(tk::qtWidget(form), form.LinesItem());
     const double pressWithAids = medianOf(

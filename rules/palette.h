@@ -16,7 +16,7 @@ inline constexpr tk::Color buttonDesign = tk::RGB(255, 192, 192);
 // The cube's vertical edges, grey beside the planes' black grid.
 inline constexpr tk::Color edge = tk::RGB(128, 128, 128);
 
-// The aids drawn over the board when a player asks for them. The last move's mark: a black ring
+// The aids drawn over the board when a player asks for them. The last move's ring: a black ring
 // inside the ball with a white one within it, which stand out on every player's colour.
 inline constexpr tk::Color lastMove = tk::RGB(0, 0, 0);
 inline constexpr tk::Color lastMoveHalo = tk::RGB(255, 255, 255);

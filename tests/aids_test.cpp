@@ -65,7 +65,7 @@ void showsWhatHappened(Form1& form)
 {
     const rules::Record& record = form.record();
     const auto done = form.LinesItem().Checked() ? completedLines(record) : decltype(completedLines(record))();
-    const bool marked = form.LastMoveItem().Checked() && record.played > 0;
+    const bool ringed = form.LastMoveItem().Checked() && record.played > 0;
     int shown = 0;
     for (int stroke = 0; stroke < 76; ++stroke) {
         const tk::Line& line = form.Stroke(stroke);
@@ -82,9 +82,9 @@ void showsWhatHappened(Form1& form)
         QVERIFY(line.BorderWidth() > 1);
     }
     QCOMPARE(shown, int(done.size()));
-    QCOMPARE(form.LastMove().Visible(), marked);
-    QCOMPARE(form.LastMoveHalo().Visible(), marked);
-    if (marked) {
+    QCOMPARE(form.LastMove().Visible(), ringed);
+    QCOMPARE(form.LastMoveHalo().Visible(), ringed);
+    if (ringed) {
         const QPointF middle = ballMiddle(record.moves[record.played - 1].cell);
         for (const tk::Shape* ring : {&form.LastMove(), &form.LastMoveHalo()}) {
             QCOMPARE(ring->Left() + (ring->Width() - 1) / 2, middle.x());
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!form->LinesItem().Checked());
         QVERIFY(form->LastMove().Visible());
         QVERIFY(!form->Stroke(0).Visible());
-        tk::headless::click(form->RedItem()); // no computer now: the mark goes, the lines stay hidden
+        tk::headless::click(form->RedItem()); // no computer now: the ring goes, the lines stay hidden
         QVERIFY(!anyAidShown(*form));
         tk::headless::click(form->LinesItem());
         QVERIFY(form->LinesItem().Checked() && form->Stroke(0).Visible());

@@ -311,13 +311,13 @@ class EndToEndTest : public QObject {
         return names.isEmpty() ? QStringLiteral("none") : names.join(", ");
     }
 
-    // The cells whose ball shows the last move's mark: a dark ring 7 to 9 pixels out from its
+    // The cells whose ball shows the last move's ring: a dark ring 7 to 9 pixels out from its
     // middle with a light one 5 or 6 out, on most rays (a stroke may cross a few; Wine's GDI+
     // may draw them a pixel off).
-    QList<int> markedCells(const QImage& image)
+    QList<int> lastMoveCells(const QImage& image)
     {
         const auto light = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
-        QList<int> marked;
+        QList<int> ringed;
         for (int cell = 0; cell < 64; ++cell) {
             const QPoint middle = origin + ballMiddle(cell);
             int rays = 0;
@@ -329,9 +329,9 @@ class EndToEndTest : public QObject {
                 rays += (dark(at(7)) || dark(at(8)) || dark(at(9))) && (light(at(5)) || light(at(6)));
             }
             if (rays >= 6)
-                marked.append(cell);
+                ringed.append(cell);
         }
-        return marked;
+        return ringed;
     }
 
     // Whether a stroke is drawn through a line's balls: at each ball's middle, no ball's colour and
@@ -714,16 +714,16 @@ private slots:
                 if (held[each] == -1 && now[each] == 1)
                     reply = each;
             held = now;
-            // Against the computer the aids show: its reply carries the last move's mark, alone.
-            const auto marks = [&](int at) {
-                QList<int> marked;
-                const bool shown = QTest::qWaitFor([&] { return (marked = markedCells(screen())) == QList<int>{at}; }, screenDeadline);
+            // Against the computer the aids show: its reply carries the last move's ring, alone.
+            const auto ringsTheLastMove = [&](int at) {
+                QList<int> ringed;
+                const bool shown = QTest::qWaitFor([&] { return (ringed = lastMoveCells(screen())) == QList<int>{at}; }, screenDeadline);
                 if (!shown)
-                    qWarning("the mark is on cells %s, not on cell %d", qPrintable(describeCells(marked)), at);
+                    qWarning("the last move's ring is round cells %s, not cell %d", qPrintable(describeCells(ringed)), at);
                 return shown;
             };
             if (!full)
-                QVERIFY(marks(reply));
+                QVERIFY(ringsTheLastMove(reply));
             if (round == 28) {
                 // And every line completed so far, by the test's own count, is drawn through.
                 const QImage image = screen();
@@ -737,7 +737,7 @@ private slots:
                 QVERIFY(completed > 0);
             }
             if (round == 1 && !tookBack) {
-                // Ctrl+Z takes back Blue's last move and the reply: both balls go, and the mark goes
+                // Ctrl+Z takes back Blue's last move and the reply: both balls go, and the ring goes
                 // back to the reply before.
                 const std::array<int, 64> played = held;
                 const int replayed = reply;
@@ -746,7 +746,7 @@ private slots:
                     now = holders(screen());
                     return now == before && blueToMove();
                 }, screenDeadline), qPrintable(changes()));
-                QVERIFY(marks(earlierReply));
+                QVERIFY(ringsTheLastMove(earlierReply));
                 // Redo plays both again at once, at the same cells (Ctrl+Y on Windows, Ctrl+Shift+Z
                 // here); taken back again, the game goes on from there.
                 key(underWine ? "ctrl+y" : "ctrl+shift+z");
@@ -754,7 +754,7 @@ private slots:
                     now = holders(screen());
                     return now == played && blueToMove();
                 }, screenDeadline), qPrintable("Redo:" + changes()));
-                QVERIFY(marks(replayed));
+                QVERIFY(ringsTheLastMove(replayed));
                 key("ctrl+z");
                 QVERIFY2(QTest::qWaitFor([&] {
                     now = holders(screen());

@@ -36,7 +36,7 @@ public:
     tk::ControlArray<tk::Line> Horiz;
     tk::ControlArray<tk::Line> Depth;
     // The aids, shown where the View menu asks or the computer holds a seat: a stroke through
-    // each completed line (Index: the line's place in rules::lines), and the last move's mark, a
+    // each completed line (Index: the line's place in rules::lines), and the last move's ring, a
     // black ring inside its ball with a white one within it.
     tk::ControlArray<tk::Line> Stroke;
     tk::Sole<tk::Shape> LastMove;
@@ -86,7 +86,7 @@ public:
         return *items[slot];
     }
     tk::Menu& strengthItem(rules::Strength of) { return StrengthItem(static_cast<int>(of)); }
-    // Whether each aid shows now: the initials (M), the last move's mark, the completed lines (L).
+    // Whether each aid shows now: the initials (M), the last move's ring, the completed lines (L).
     bool marksShown() const { return marksShown_; }
     bool lastMoveShown() const { return lastMoveChosen_.value_or(computerSeated()); }
     bool linesShown() const { return linesChosen_.value_or(computerSeated()); }
@@ -121,7 +121,7 @@ private:
     // The one procedure (present.cpp), and its steps in the order it takes them.
     // The command's place, for the check's line (std::source_location is not in every compiler here).
     void present(const Change& change, const char* commandFile = __builtin_FILE(), int commandLine = __builtin_LINE());
-    void showChoices(); // the seats and strength checked as the record holds them
+    void showMenus(); // each item checked, and offered, as the record and the view now stand
     void showMarks();
     void showLastMove();
     void showLines();
@@ -168,7 +168,7 @@ private:
     int cursorCell_ = 0;
     bool cursorShown_ = false;
     bool marksShown_ = tk::PrefersMoreContrast(); // kept across games, until the program ends
-    // The last move's mark and the lines as a player set them, kept across games; until then,
+    // The last move's ring and the lines as a player set them, kept across games; until then,
     // none: they follow the game.
     std::optional<bool> lastMoveChosen_, linesChosen_;
     Opponent opponent_{record_, Pace, Thinker, [this](int cell) { claim(cell); }, [this](int cell) { showHint(cell); }};

@@ -1,6 +1,6 @@
 // The one way from a change of the game to what a player sees and hears. Every command changes
 // the record and the balls, then calls present, which brings the rest up to date from them in one
-// order, the same after every command: the menus, the balls' marks, the last move's mark, the
+// order, the same after every command: the menus, the balls' marks, the last move's ring, the
 // completed lines' strokes, the keyboard's cursor, what is heard, the turn, the kept game and
 // the computer's turn; then, when the moves changed, combos, which rewrites the scores and calls
 // checkend last, since a finished game may reload the window there.
@@ -26,7 +26,7 @@ bool Form1::checksAgreement = true;
 
 void Form1::present(const Change& change, const char* commandFile, int commandLine)
 {
-    showChoices();
+    showMenus();
     if (boardReady()) {
         showMarks();
         showLastMove();
@@ -56,7 +56,7 @@ void Form1::present(const Change& change, const char* commandFile, int commandLi
     combos(); // the last step: nothing may follow it
 }
 
-void Form1::showChoices()
+void Form1::showMenus()
 {
     // The commands that would do nothing now are not offered.
     const bool ready = boardReady();

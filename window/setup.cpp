@@ -64,7 +64,7 @@ void Form1::setOut(int players)
     Turn().Visible(true);
     cursorCell_ = 0; // each game's cursor starts, hidden, on the first cell
     cursorShown_ = false;
-    // Over the balls and the strokes: the last move's mark, then the cursor.
+    // Over the balls and the strokes: the last move's ring, then the cursor.
     for (tk::Shape* ring : {&LastMoveHalo(), &LastMove(), &Cursor(), &CursorHalo()})
         ring->ZOrder(0);
     SetFocus(); // the buttons that had it are gone: keys now reach the board

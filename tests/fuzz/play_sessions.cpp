@@ -122,7 +122,7 @@ struct Session {
     int answer = tk::vbYes;
     int asked = 0, ended = 0, notes = 0;
     bool marks = false; // the window's own, kept across its games
-    // The last move's mark and the lines as the session set them, kept across the window's games;
+    // The last move's ring and the lines as the session set them, kept across the window's games;
     // until then they follow the game: shown while the computer holds a seat in play.
     std::optional<bool> lastMoveChosen, linesChosen;
     std::array<bool, 4> seats{}; // the computer's, kept across the window's games
@@ -464,7 +464,7 @@ struct Session {
     }
 
     // What the menus offer, and the aids over the board, each as a mask: the strokes shown are the
-    // model's completed lines, the mark rings its last move, and each View item's check says so.
+    // model's completed lines, the ring is round its last move, and each View item's check says so.
     void aids()
     {
         const bool undoable = model.claims > 0 && (everySeatComputer() || [&] {
@@ -482,13 +482,13 @@ struct Session {
 
         const Lines drawn = strokesShown(), expected = linesShown() ? completed() : Lines();
         expectThat(drawn == expected, [&] { return "strokes shown " + drawn.to_string() + ", lines completed " + expected.to_string(); });
-        const bool marked = lastMoveShown() && model.claims > 0;
-        expect(form.LastMove().Visible() == marked && form.LastMoveHalo().Visible() == marked, "the last move's mark shown");
-        if (marked) {
+        const bool ringed = lastMoveShown() && model.claims > 0;
+        expect(form.LastMove().Visible() == ringed && form.LastMoveHalo().Visible() == ringed, "the last move's ring shown");
+        if (ringed) {
             const oracle::Corner ball = oracle::ballCorner(model.moves[model.claims - 1].cell);
             const tk::Shape& ring = form.LastMove();
             expect(ring.Left() + (ring.Width() - 1) / 2 == ball.x + 12 && ring.Top() + (ring.Height() - 1) / 2 == ball.y + 12,
-                   "the mark is not on the last move");
+                   "the last move's ring is round another cell");
         }
     }
 

@@ -375,9 +375,9 @@ async function againstComputer(browser, url) {
     const shown = await boardUntil(p, replied);
     const reply = changes(shown)[0];
     if (!check(replied(shown), `${round === 5 ? 'Enter claims the ringed cell' : 'a click claims cell'} ${cell} for Blue; Red replies on cell ${reply}`)) return;
-    // Against the computer the aids show: its reply carries the last move's mark, alone.
-    const marked = await boardUntil(p, (s) => s.marks.length === 1 && s.marks[0] === reply);
-    if (!check(marked.marks.length === 1 && marked.marks[0] === reply, `the mark is on Red's reply alone (on ${marked.marks})`)) return;
+    // Against the computer the aids show: its reply carries the last move's ring, alone.
+    const last = await boardUntil(p, (s) => s.lastMoves.length === 1 && s.lastMoves[0] === reply);
+    if (!check(last.lastMoves.length === 1 && last.lastMoves[0] === reply, `the last move's ring is round Red's reply alone (round ${last.lastMoves})`)) return;
     if (round === 3) {
       board[cell] = -1; // Red's reply and Blue's move go, Blue to move again
       await page.keyboard.down('Control');

@@ -151,10 +151,10 @@ export const same = (a, b) => a.every((v, i) => v === b[i]);
 
 // What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
 // turn's colour, the cells with the cursor's black ring round them (top, bottom, left, right),
-// and those with the last move's mark.
+// and those with the last move's ring.
 // A cell's owner is read at its ball's middle and round it, 4 pixels out and 10 out on either side
 // (clear of the balls in front and behind): a stroke through a completed line covers a band of
-// those points, never all. The cells with the last move's mark show a dark ring 7 to 9 pixels
+// those points, never all. The cells with the last move's ring show a dark ring 7 to 9 pixels
 // out with a light one 5 or 6 out, on most rays.
 const ownerPoints = [[0, 0], ...[...Array(8).keys()].map((k) => [Math.round(4 * Math.cos(k * Math.PI / 4)), Math.round(4 * Math.sin(k * Math.PI / 4))]),
   ...[-2, -1, 0, 1, 2].flatMap((k) => [1, -1].map((side) => [Math.round(side * 10 * Math.cos(k * Math.PI / 8)), Math.round(10 * Math.sin(k * Math.PI / 8))]))];
@@ -167,7 +167,7 @@ export async function boardShown(p) {
     const player = [blue, red].findIndex((colour) => seen.some((c) => same(c, colour)));
     return player >= 0 ? player : seen.some((c) => same(c, white)) ? -1 : '?';
   };
-  const marked = (cell) => {
+  const lastMove = (cell) => {
     const [x, y] = ballMiddle(cell);
     const dark = (c) => c[0] < 100 && c[1] < 100 && c[2] < 100, light = (c) => c.every((v) => v > 200);
     const rays = [...Array(8).keys()].filter((k) => {
@@ -181,7 +181,7 @@ export async function boardShown(p) {
     return [[0, -15], [0, 15], [-15, 0], [15, 0]].every(([dx, dy]) => same(at([x - 0.5 + dx, y - 3.5 + dy]), [0, 0, 0]));
   };
   const cells = [...Array(64).keys()];
-  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed), marks: cells.filter(marked) };
+  return { cells: cells.map(owner), turn: at(turnLabel), rings: cells.filter(ringed), lastMoves: cells.filter(lastMove) };
 }
 
 // The board as shown once it passes the test, or as last shown after ten seconds.
