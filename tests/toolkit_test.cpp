@@ -138,6 +138,31 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(tk::qtWidget(note))->text(), QString("Yellow: 12"));
     }
 
+    // A wide line covers its width, centred where a one-pixel line lies, and ends round: half
+    // its width beyond each end on its axis, short of a square end's corners. Its width and
+    // colour change at run time, and what it covered before is clear again.
+    void aWideLineShowsItsWidthAndRoundEnds()
+    {
+        SampleForm form;
+        form.Show();
+        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
+        tk::Line& stroke = form.Stroke(1);
+        stroke.X1(40), stroke.Y1(60), stroke.X2(140), stroke.Y2(60), stroke.BorderWidth(5);
+        const QColor ink(9, 8, 7), white(255, 255, 255);
+        for (int y = 58; y <= 62; ++y)
+            QCOMPARE(at(90, y), ink);
+        QCOMPARE(at(90, 57), white);
+        QCOMPARE(at(90, 63), white);
+        QCOMPARE(at(39, 60), ink);  // before its first end
+        QCOMPARE(at(141, 60), ink); // and past its last
+        QVERIFY2(at(38, 58).red() > 128, "a square end's corner is inked");
+        QVERIFY2(at(142, 62).red() > 128, "a square end's corner is inked");
+        stroke.BorderColor(tk::RGB(200, 0, 0)), stroke.BorderWidth(1);
+        QCOMPARE(at(90, 60), QColor(200, 0, 0));
+        QCOMPARE(at(90, 59), white);
+        QCOMPARE(at(38, 60), white);
+    }
+
     // Any float is a place: far off, infinite or NaN, moving and painting there is defined
     // (the sanitized build checks every float-to-int conversion) and leaves the rest intact.
     void placesBeyondAnyScreen_data()

@@ -46,7 +46,8 @@ std::string svgOf(const PaintCall& call)
     switch (call.kind) {
     case PaintCall::line:
         return "<line" + a("x1", call.path.x1) + a("y1", call.path.y1) + a("x2", call.path.x2) + a("y2", call.path.y2) +
-               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) + "/>";
+               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) +
+               (call.path.roundEnds ? a("stroke-linecap", "round") : "") + "/>";
     case PaintCall::ellipse:
         return "<ellipse" + a("cx", box.left + box.width / 2) + a("cy", box.top + box.height / 2) + a("rx", box.width / 2) +
                a("ry", box.height / 2) + a("fill", call.fill ? css(*call.fill) : "none") + a("stroke", css(call.outline)) +

@@ -327,13 +327,13 @@ Module.korvelle = (() => {
       g.strokeStyle = css(outline);
       g.stroke();
     },
-    line(id, x1, y1, x2, y2, width, color) {
+    line(id, x1, y1, x2, y2, width, roundEnds, color) {
       const g = windows.get(id).context;
       g.beginPath();
       g.moveTo(x1, y1);
       g.lineTo(x2, y2);
       g.lineWidth = width;
-      g.lineCap = 'square';
+      g.lineCap = roundEnds ? 'round' : 'square';
       g.strokeStyle = css(color);
       g.stroke();
     },
