@@ -107,6 +107,54 @@ private slots:
         QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, true, false, true, false, false}));
     }
 
+    // Separators and headings stand in their menu as designed and take no click; each ends the
+    // run of choices before it, so that two runs in one menu are two choices of one.
+    void separatorsAndHeadingsPartTheRunsOfChoices()
+    {
+        struct Grouped final : tk::Form {
+            Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 384, .ClientHeight = 408}) {}
+            tk::Sole<tk::Menu> Computer{*this, "Computer", {.Caption = "&Computer"}};
+            tk::Sole<tk::Menu> Plays{*this, "Plays", {.Caption = "Computer Plays", .Level = 1, .Kind = MenuKind::heading}};
+            tk::Sole<tk::Menu> Alone{*this, "Alone", {.Caption = "&Alone", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Rule{*this, "Rule", {.Level = 1, .Kind = MenuKind::separator}};
+            tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = MenuKind::choice}};
+            tk::Sole<tk::Menu> Pace{*this, "Pace", {.Caption = "Pace", .Level = 1, .Kind = MenuKind::heading}};
+            tk::Sole<tk::Menu> Fast{*this, "Fast", {.Caption = "&Fast", .Level = 1, .Kind = MenuKind::choice}};
+            tk::Sole<tk::Menu> Slow{*this, "Slow", {.Caption = "&Slow", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+            int clicks = 0;
+            void Form_Load() override
+            {
+                for (tk::Sole<tk::Menu>* item : {&Plays, &Alone, &Rule, &Easy, &Hard, &Pace, &Fast, &Slow})
+                    (*item)().OnClick([this] { ++clicks; });
+            }
+        } form;
+        form.Show();
+        std::vector<MenuKind> kinds;
+        std::vector<std::string> captions;
+        for (const auto& item : menus(form)) {
+            kinds.push_back(item.spec.kind);
+            captions.push_back(item.caption);
+            QCOMPARE(item.parent, kinds.size() == 1 ? -1 : 0);
+        }
+        QCOMPARE(kinds, (std::vector<MenuKind>{MenuKind::command, MenuKind::heading, MenuKind::choice, MenuKind::separator,
+                                               MenuKind::choice, MenuKind::choice, MenuKind::heading, MenuKind::choice,
+                                               MenuKind::choice}));
+        QCOMPARE(captions, (std::vector<std::string>{"&Computer", "Computer Plays", "&Alone", "", "&Easy", "&Hard", "Pace",
+                                                      "&Fast", "&Slow"}));
+        tk::headless::click(form.Plays());
+        tk::headless::click(form.Rule());
+        QCOMPARE(form.clicks, 0);
+        tk::headless::click(form.Hard());
+        QVERIFY(form.Hard().Checked() && !form.Easy().Checked());
+        QVERIFY(form.Alone().Checked() && form.Slow().Checked()); // beyond the separator and the heading
+        tk::headless::click(form.Fast());
+        QVERIFY(form.Fast().Checked() && !form.Slow().Checked() && form.Hard().Checked());
+        tk::headless::click(form.Alone());
+        QVERIFY(form.Alone().Checked() && form.Hard().Checked() && form.Fast().Checked());
+        QCOMPARE(form.clicks, 3);
+    }
+
     // Disabled items and the items of a disabled menu take no clicks; neither does any item
     // while a question is open, after its form unloads, or of a form shown anew from the design.
     void clicksThatDoNothing()
