@@ -16,7 +16,7 @@ class MenuItem;
 } // namespace platform
 
 struct MenuDesign {
-    std::string Caption; // "&" before the access key's letter, "&&" for an ampersand
+    std::string Caption{}; // "&" before the access key's letter, "&&" for an ampersand
     int Level = 0;       // 0: on the menu bar; 1: in the menu of the nearest item above it at level 0
     tk::Shortcut Shortcut{};
     MenuKind Kind = MenuKind::command;
