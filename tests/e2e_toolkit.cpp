@@ -33,7 +33,7 @@ class EndToEndToolkitTest : public QObject {
     QRect openedMenu(const QImage& closed)
     {
         QRect menu;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             const QImage open = screen();
             menu = {};
             for (int y = menuBar.bottom() + 1; y < origin.y() + clientHeight; ++y)
@@ -42,7 +42,7 @@ class EndToEndToolkitTest : public QObject {
                         menu |= QRect(x, y, 1, 1);
             return menu.width() > 40 && menu.height() > 60;
         }, screenDeadline);
-        return menu;
+        return shown ? menu : QRect();
     }
 
     // Its lines of words, top to bottom, as runs of rows with new ink.
@@ -71,19 +71,10 @@ private slots:
             window = xdotool({"search", "--onlyvisible", "--name", "^Probe$"}).section('\n', 0, 0);
             return !window.isEmpty();
         }, windowDeadline));
-        std::optional<int> x, y, height;
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
-        for (const QString& line : geometry.split('\n')) {
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-        }
-        QVERIFY2(x && y && height, qPrintable("no place for window " + window + ": " + geometry));
-        origin = {*x, *y + *height - clientHeight}; // below its menu bar
-        menuBar = {QPoint(*x, *y), QPoint(*x + 383, origin.y() - 1)};
+        const std::optional<QRect> place = windowGeometry(window);
+        QVERIFY2(place, qPrintable("no place for window " + window));
+        origin = {place->left(), place->bottom() + 1 - clientHeight}; // below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->left() + 383, origin.y() - 1)};
         xdotool({"windowfocus", "--sync", window});
     }
 

@@ -10,12 +10,14 @@
 #include <QList>
 #include <QPixmap>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace driver {
 
@@ -31,6 +33,26 @@ inline QString xdotool(const QStringList& arguments)
 inline void clickAt(QPoint onScreen, const QString& button = "1")
 {
     xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
+}
+
+// A window's place on the screen and its size, as xdotool reads them; none if it has none.
+inline std::optional<QRect> windowGeometry(const QString& window)
+{
+    std::optional<int> x, y, width, height;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            x = value.toInt();
+        if (line.startsWith("Y="))
+            y = value.toInt();
+        if (line.startsWith("WIDTH="))
+            width = value.toInt();
+        if (line.startsWith("HEIGHT="))
+            height = value.toInt();
+    }
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
 }
 
 inline QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }

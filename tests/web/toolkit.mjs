@@ -5,20 +5,12 @@
 // screenshot and from the page: the heading names its group, the rule parts the groups, each run
 // of choices is a radio group of its own, and Tab passes the heading by.
 // Usage: node tests/web/toolkit.mjs SITE_DIR   (exits 77, skipped, without Chromium)
-import fs from 'node:fs';
 import { PNG } from 'pngjs';
-import { serve, launch, skip, open, roomy, white, same } from './harness.mjs';
+import { open, roomy, white, same, check, runSuite } from './harness.mjs';
 
-const folder = process.argv[2];
 const game = 1; // the game's window, the first the program made
 const kinds = { command: 0, check: 1, choice: 2, separator: 3, heading: 4 }; // tk::MenuKind's
 
-let failures = 0;
-function check(ok, what) {
-  if (!ok) failures++;
-  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
-  return ok;
-}
 
 async function screenshot(page) {
   const image = PNG.sync.read(await page.screenshot({ type: 'png' }));
@@ -99,24 +91,9 @@ async function groupedMenu(page) {
   check(reached.join() === 'Second,Third', `Tab passes the rule and the heading by (${reached})`);
 }
 
-if (!folder || !fs.existsSync(`${folder}/index.html`)) {
-  console.error('usage: node tests/web/toolkit.mjs SITE_DIR (build/web/site, with index.html built)');
-  process.exit(2);
-}
-skip();
-const server = await serve(folder);
-let browser;
-try {
-  browser = await launch();
+await runSuite('toolkit.mjs', async (browser, url) => {
   const page = await browser.newPage();
-  const p = await open(page, server.url, roomy);
+  const p = await open(page, url, roomy);
   await wideLine(page, p);
   await groupedMenu(page);
-} catch (error) {
-  check(false, `the run: ${error.stack || error}`);
-} finally {
-  if (browser) await browser.close();
-  server.close();
-}
-console.log(`Totals: ${failures ? 'failed' : 'passed'} (${failures} failures)`);
-process.exit(failures ? 1 : 0);
+});
