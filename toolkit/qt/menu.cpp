@@ -30,7 +30,10 @@ QKeySequence sequenceOf(const Shortcut& shortcut)
 }
 
 // A heading's words: it has no access key, and Qt's styles draw a section's text as it stands.
-QString headingText(const std::string& caption) { return QString::fromStdString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+QString headingText(const std::string& caption)
+{
+    return QString::fromStdString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 class MenuItem final : public platform::MenuItem {
 public:
