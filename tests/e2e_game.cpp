@@ -95,35 +95,6 @@ bool closeThroughTheWindowSystem(const QString& window)
     return sent;
 }
 
-// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
-bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
-
-// Dark, and drawn since `before`: not whatever lay there already.
-bool newInk(const QImage& before, const QImage& image, QPoint at)
-{
-    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
-}
-
-struct Run {
-    int first, last;
-    int middle() const { return (first + last) / 2; }
-};
-
-// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
-// one: the titles of a menu bar, the lines of a menu.
-QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
-{
-    QList<Run> runs;
-    for (int at = from; at <= to; ++at)
-        if (inked(at)) {
-            if (!runs.isEmpty() && at - runs.last().last <= gap)
-                runs.last().last = at;
-            else
-                runs.append({at, at});
-        }
-    return runs;
-}
-
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -170,19 +141,10 @@ class EndToEndTest : public QObject {
             mainWindow = windows.first();
             return true;
         }, windowDeadline));
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        std::optional<int> x, y, height;
-        for (const QString& line : geometry.split('\n')) {
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-        }
-        QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
-        origin = {*x, *y + *height - 408 * scale}; // the client area is the window's below its menu bar
-        menuBar = {QPoint(*x, *y), QPoint(*x + 384 * scale - 1, origin.y() - 1)};
+        const std::optional<QRect> place = windowGeometry(mainWindow);
+        QVERIFY2(place, qPrintable("no place for window " + mainWindow));
+        origin = {place->left(), place->bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->left() + 384 * scale - 1, origin.y() - 1)};
     }
 
     void expectButtons()
@@ -611,7 +573,7 @@ private slots:
         const QPoint computerTitle{computer.middle(), menuBar.center().y()};
         const QImage closed = screen();
         QImage shown;
-        QList<Run> lines; // Blue, Red, Green, Yellow, Beginner, Easy, Medium, Hard, Expert
+        QList<Run> lines; // Computer Plays, Blue, Red, Green, Yellow, Strength, Beginner, Easy, Medium, Hard, Expert
         const auto menuShows = [&](int count) {
             return QTest::qWaitFor([&] {
                 shown = screen();
@@ -620,24 +582,27 @@ private slots:
             }, screenDeadline);
         };
 
-        // The seats and the strengths lie under their headings, in grey, which is no dark text.
-        // From the keyboard the menu opens with an item highlighted, light on dark: on Qt the first
-        // that can be chosen, Blue, and eight lines of dark text show; on Windows the first of
-        // all, the seats' heading, and nine show.
+        // The seats and the strengths lie under their headings, each a line of dark text. From the
+        // keyboard the menu opens with its first item that can be chosen, Blue, highlighted, light
+        // on dark: ten lines of dark text show.
         const QStringList menuKeys = qEnvironmentVariable("KORVELLE_MENU_KEYS", QStringLiteral("alt+c h")).split(' ');
         QCOMPARE(menuKeys.size(), 2);
         key(menuKeys[0]);
-        QVERIFY(menuShows(underWine ? 9 : 8));
+        QVERIFY(menuShows(10));
         key(menuKeys[1]);
         QVERIFY(menuShows(0));
-        // From the title, nothing is highlighted: Red is the second line.
+        // From the title, nothing is highlighted: Red is the third line, under the heading and Blue.
         clickAt(computerTitle);
-        QVERIFY(menuShows(9));
-        clickAt({computer.middle(), lines[1].middle()});
+        QVERIFY(menuShows(11));
+        clickAt({computer.middle(), lines[2].middle()});
         QVERIFY(menuShows(0));
         clickAt(computerTitle);
-        QVERIFY(menuShows(9));
-        QCOMPARE(markedLines(closed, shown, computer, lines), (QList<int>{1, 7})); // Red ticked, Hard chosen
+        QVERIFY(menuShows(11));
+        // Red ticked, Hard chosen; the headings (lines 0 and 5), which Qt writes from the menu's
+        // left edge, are no marks.
+        QList<int> marked = markedLines(closed, shown, computer, lines);
+        marked.removeIf([](int line) { return line == 0 || line == 5; });
+        QCOMPARE(marked, (QList<int>{2, 9}));
         click({300, 380}); // off the menu, which closes, and off the buttons
         QVERIFY(menuShows(0));
 

@@ -3,10 +3,12 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/snapshot.h"
 #include "toolkit/menu.h"
 
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,25 +45,6 @@ struct Menued final : tk::Form {
     }
 };
 
-// A menu in two groups under headings, a separator between, each group a choice of one.
-struct Grouped final : tk::Form {
-    Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 384, .ClientHeight = 408}) {}
-    tk::Sole<tk::Menu> Menu{*this, "Menu", {.Caption = "&Menu"}};
-    tk::Sole<tk::Menu> First{*this, "First", {.Caption = "First", .Level = 1, .Kind = MenuKind::heading}};
-    tk::Sole<tk::Menu> A{*this, "A", {.Caption = "&A", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
-    tk::Sole<tk::Menu> B{*this, "B", {.Caption = "&B", .Level = 1, .Kind = MenuKind::choice}};
-    tk::Sole<tk::Menu> Between{*this, "Between", {.Caption = {}, .Level = 1, .Kind = MenuKind::separator}};
-    tk::Sole<tk::Menu> Second{*this, "Second", {.Caption = "Second", .Level = 1, .Kind = MenuKind::heading}};
-    tk::Sole<tk::Menu> C{*this, "C", {.Caption = "&C", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
-    tk::Sole<tk::Menu> D{*this, "D", {.Caption = "&D", .Level = 1, .Kind = MenuKind::choice}};
-    int clicked = 0;
-    void Form_Load() override
-    {
-        for (tk::Sole<tk::Menu>* item : {&First, &Between, &Second})
-            (*item)().OnClick([this] { ++clicked; });
-    }
-};
-
 std::vector<bool> checkedOf(const Menued& form)
 {
     std::vector<bool> checked;
@@ -70,32 +53,32 @@ std::vector<bool> checkedOf(const Menued& form)
     return checked;
 }
 
+// A menu in groups: a heading, a choice, a separator, a run of two choices, a heading, two more.
+struct Grouped final : tk::Form {
+    Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 384, .ClientHeight = 408}) {}
+    tk::Sole<tk::Menu> Computer{*this, "Computer", {.Caption = "&Computer"}};
+    tk::Sole<tk::Menu> Plays{*this, "Plays", {.Caption = "Computer Plays", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> Alone{*this, "Alone", {.Caption = "&Alone", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> Rule{*this, "Rule", {.Level = 1, .Kind = MenuKind::separator}};
+    tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Pace{*this, "Pace", {.Caption = "Pace", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> Fast{*this, "Fast", {.Caption = "&Fast", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Slow{*this, "Slow", {.Caption = "&Slow", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    int clicks = 0;
+    void Form_Load() override
+    {
+        for (tk::Sole<tk::Menu>* item : {&Plays, &Alone, &Rule, &Easy, &Hard, &Pace, &Fast, &Slow})
+            (*item)().OnClick([this] { ++clicks; });
+    }
+};
+
 } // namespace
 
 class MenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A heading and a separator part the menu: nothing clicks them, and each group's choice is
-    // its own.
-    void separatorsAndHeadingsPartAMenu()
-    {
-        Grouped form;
-        form.Show();
-        for (tk::Sole<tk::Menu>* parts : {&form.First, &form.Between, &form.Second})
-            tk::headless::click((*parts)());
-        QCOMPARE(form.clicked, 0);
-        tk::headless::click(form.B());
-        tk::headless::click(form.D());
-        QVERIFY(!form.A().Checked() && form.B().Checked() && !form.C().Checked() && form.D().Checked());
-        tk::headless::click(form.A());
-        QVERIFY(form.A().Checked() && !form.B().Checked() && form.D().Checked());
-        const auto items = menus(form);
-        QCOMPARE(items[1].spec.kind, MenuKind::heading);
-        QCOMPARE(items[4].spec.kind, MenuKind::separator);
-        QCOMPARE(items[4].parent, 0);
-    }
-
     // The window has a menu bar, and its items stand under their menus in the design's order.
     void theBarIsAsDesigned()
     {
@@ -144,6 +127,56 @@ private slots:
         QVERIFY(form.Hard().Checked() && !form.Medium().Checked() && !form.Blue().Checked());
         form.Easy().Checked(true); // the program's own change shows, and leaves the others be
         QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, true, false, true, false, false}));
+    }
+
+    // Separators and headings stand in their menu as designed and take no click; each ends the
+    // run of choices before it, so that two runs in one menu are two choices of one.
+    void separatorsAndHeadingsPartTheRunsOfChoices()
+    {
+        Grouped form;
+        form.Show();
+        std::vector<MenuKind> kinds;
+        std::vector<std::string> captions;
+        for (const auto& item : menus(form)) {
+            kinds.push_back(item.spec.kind);
+            captions.push_back(item.caption);
+            QCOMPARE(item.parent, kinds.size() == 1 ? -1 : 0);
+        }
+        QCOMPARE(kinds, (std::vector<MenuKind>{MenuKind::command, MenuKind::heading, MenuKind::choice, MenuKind::separator,
+                                               MenuKind::choice, MenuKind::choice, MenuKind::heading, MenuKind::choice,
+                                               MenuKind::choice}));
+        QCOMPARE(captions, (std::vector<std::string>{"&Computer", "Computer Plays", "&Alone", "", "&Easy", "&Hard", "Pace",
+                                                      "&Fast", "&Slow"}));
+        tk::headless::click(form.Plays());
+        tk::headless::click(form.Rule());
+        QCOMPARE(form.clicks, 0);
+        tk::headless::click(form.Hard());
+        QVERIFY(form.Hard().Checked() && !form.Easy().Checked());
+        QVERIFY(form.Alone().Checked() && form.Slow().Checked()); // beyond the separator and the heading
+        tk::headless::click(form.Fast());
+        QVERIFY(form.Fast().Checked() && !form.Slow().Checked() && form.Hard().Checked());
+        tk::headless::click(form.Alone());
+        QVERIFY(form.Alone().Checked() && form.Hard().Checked() && form.Fast().Checked());
+        QCOMPARE(form.clicks, 3);
+    }
+
+    // The page's first frame shows the bar as the page's script makes it: a heading opens a
+    // group it names, a separator closes it with a rule, and each run of choices is a radio group.
+    void theFirstFrameGroupsTheBarAlike()
+    {
+        Grouped form;
+        form.Show();
+        const std::optional<tk::headless::Snapshot> frame = tk::headless::snapshot(form);
+        QVERIFY(frame);
+        const std::string menu = frame->html.substr(frame->html.find("<fieldset"));
+        const std::string radio = "<label><input type=\"radio\" name=\"korvelle-early-";
+        const std::string group = "<div class=\"korvelle-group\" role=\"group\" aria-labelledby=\"korvelle-early-heading-";
+        const std::string heading = "<span class=\"korvelle-heading\" id=\"korvelle-early-heading-";
+        QCOMPARE(menu, "<fieldset class=\"korvelle-menu\"><legend>Computer</legend>" + group + "1\">" + heading +
+                           "1\">Computer Plays</span>" + radio + "2\" checked>Alone</label></div>" +
+                           "<hr class=\"korvelle-separator\">" + radio + "4\" checked>Easy</label>" + radio + "4\">Hard</label>" +
+                           group + "6\">" + heading + "6\">Pace</span>" + radio + "7\">Fast</label>" + radio +
+                           "7\" checked>Slow</label></div></fieldset></div>");
     }
 
     // Disabled items and the items of a disabled menu take no clicks; neither does any item

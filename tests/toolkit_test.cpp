@@ -7,6 +7,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -55,13 +56,6 @@ struct MenuedForm final : SampleForm {
     QPointF pressed;
     void Form_Load() override { NewGame().OnClick([this] { ++newGames; }); }
     void Form_MouseDown(std::int16_t, std::int16_t, float X, float Y) override { pressed = {X, Y}; }
-};
-
-// One line three pixels wide, across the window's middle.
-struct WideLineForm final : tk::Form {
-    WideLineForm() : tk::Form({.Caption = "Wide", .ClientWidth = 200, .ClientHeight = 120}) {}
-    tk::Sole<tk::Line> Wide{*this, "Wide",
-                            {.X1 = 20, .Y1 = 60, .X2 = 180, .Y2 = 60, .BorderColor = RGB(9, 8, 7), .BorderWidth = 3, .Visible = true}};
 };
 
 QImage grab(const tk::Form& form)
@@ -145,6 +139,74 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(tk::qtWidget(note))->text(), QString("Yellow: 12"));
     }
 
+    // A wide line covers its width, centred where a one-pixel line lies, and ends round: half
+    // its width beyond each end on its axis, short of a square end's corners. Its width and
+    // colour change at run time, and what it covered before is clear again.
+    void aWideLineShowsItsWidthAndRoundEnds()
+    {
+        SampleForm form;
+        form.Show();
+        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
+        tk::Line& stroke = form.Stroke(1);
+        stroke.X1(40), stroke.Y1(60), stroke.X2(140), stroke.Y2(60), stroke.BorderWidth(5);
+        const QColor ink(9, 8, 7), white(255, 255, 255);
+        for (int y = 58; y <= 62; ++y)
+            QCOMPARE(at(90, y), ink);
+        QCOMPARE(at(90, 57), white);
+        QCOMPARE(at(90, 63), white);
+        QCOMPARE(at(39, 60), ink);  // before its first end
+        QCOMPARE(at(141, 60), ink); // and past its last
+        QVERIFY2(at(38, 58).red() > 128, "a square end's corner is inked");
+        QVERIFY2(at(142, 62).red() > 128, "a square end's corner is inked");
+        stroke.BorderColor(tk::RGB(200, 0, 0)), stroke.BorderWidth(1);
+        QCOMPARE(at(90, 60), QColor(200, 0, 0));
+        QCOMPARE(at(90, 59), white);
+        QCOMPARE(at(38, 60), white);
+    }
+
+    // On Qt a separator is the menu's own and a heading a section with its words, which the
+    // keyboard passes over and a screen reader finds as a separator named by them; each run of
+    // choices is a choice of one of its own.
+    void aMenuIsPartedIntoGroups()
+    {
+        struct Grouped final : tk::Form {
+            Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 200, .ClientHeight = 120}) {}
+            tk::Sole<tk::Menu> Game{*this, "Game", {.Caption = "&Game"}};
+            tk::Sole<tk::Menu> Alone{*this, "Alone", {.Caption = "&Alone", .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Rule{*this, "Rule", {.Level = 1, .Kind = tk::MenuKind::separator}};
+            tk::Sole<tk::Menu> Strength{*this, "Strength", {.Caption = "Strength", .Level = 1, .Kind = tk::MenuKind::heading}};
+            tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = tk::MenuKind::choice}};
+            tk::Sole<tk::Menu> Sweets{*this, "Sweets", {.Caption = "Rock && Roll", .Level = 1, .Kind = tk::MenuKind::heading}};
+        } form;
+        form.Show();
+        auto* menu = tk::qtWidget(form)->findChild<QMenu*>();
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 6);
+        QVERIFY(actions[1]->isSeparator() && actions[1]->text().isEmpty());
+        QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[2]->text(), QString("Strength"));
+        QCOMPARE(actions[5]->text(), QString("Rock & Roll"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible && accessible->childCount() == 6);
+        QCOMPARE(accessible->child(2)->role(), QAccessible::Separator);
+        QCOMPARE(accessible->child(2)->text(QAccessible::Name), QString("Strength"));
+
+        actions[4]->trigger(); // Hard
+        QVERIFY(form.Hard().Checked() && !form.Easy().Checked() && form.Alone().Checked());
+        QVERIFY(actions[4]->isChecked() && !actions[3]->isChecked() && actions[0]->isChecked());
+        form.Strength().Caption("Force");
+        QCOMPARE(actions[2]->text(), QString("Force"));
+
+        menu->popup(tk::qtWidget(form)->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(actions[0]);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), actions[3]); // past the separator and the heading
+        menu->hide();
+    }
+
     // Any float is a place: far off, infinite or NaN, moving and painting there is defined
     // (the sanitized build checks every float-to-int conversion) and leaves the rest intact.
     void placesBeyondAnyScreen_data()
@@ -175,32 +237,6 @@ private slots:
         dot.Left(40), dot.Top(40);
         picture = grab(form);
         QCOMPARE(QColor(picture.pixel(52, 52)), QColor(1, 2, 3));
-    }
-
-    // A line of BorderWidth 3 covers the pixel its ends name and one either side, its square
-    // ends as far past them; moved or recoloured, it leaves nothing where it was.
-    void aWideLineCoversItsWidth()
-    {
-        WideLineForm form;
-        form.Show();
-        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
-        const QColor ink(9, 8, 7), paper(255, 255, 255);
-        for (int y : {59, 60, 61})
-            QCOMPARE(at(100, y), ink);
-        QCOMPARE(at(100, 58), paper);
-        QCOMPARE(at(100, 62), paper);
-        QCOMPARE(at(19, 60), ink);
-        QCOMPARE(at(181, 60), ink);
-        QCOMPARE(at(17, 60), paper);
-        QCOMPARE(at(183, 60), paper);
-        tk::Line& wide = form.Wide();
-        QCOMPARE(wide.BorderWidth(), 3);
-        wide.Y1(90), wide.Y2(90);
-        QCOMPARE(at(100, 61), paper);
-        QCOMPARE(at(100, 91), ink);
-        wide.BorderColor(RGB(0, 128, 0));
-        QCOMPARE(at(100, 89), QColor(0, 128, 0));
-        QCOMPARE(wide.BorderColor(), RGB(0, 128, 0));
     }
 
     // Two overlapping dots and a line through both: whatever is last in the stacking
@@ -349,6 +385,20 @@ private slots:
         QTest::newRow("menu item with no menu above")
             << "orphan menu" << "korvelle: menu &Undo at level 1 has no menu at level 0 above it\n";
         QTest::newRow("shortcut of no key") << "shortcut" << "korvelle: menu &Quit has a shortcut of no key\n";
+        QTest::newRow("separator with a caption") << "separator caption"
+                                                  << "korvelle: menu separator has the caption Groups\n";
+        QTest::newRow("separator with a shortcut") << "separator shortcut" << "korvelle: menu separator has a shortcut\n";
+        QTest::newRow("heading with a shortcut") << "heading shortcut"
+                                                 << "korvelle: menu heading Strength has a shortcut\n";
+        QTest::newRow("heading with an access key")
+            << "heading access key" << "korvelle: menu heading &Strength has an access key\n";
+        QTest::newRow("heading given an access key")
+            << "heading caption" << "korvelle: menu heading S&trength has an access key\n";
+        QTest::newRow("separator on the bar") << "separator on the bar"
+                                              << "korvelle: menu separator is on the menu bar, not in a menu\n";
+        QTest::newRow("item under a heading")
+            << "under a heading" << "korvelle: menu &Easy at level 2 is under a menu heading Strength, which has no menu\n";
+        QTest::newRow("line of no width") << "line width" << "korvelle: line has BorderWidth 0: at least 1 pixel\n";
         QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
         QTest::newRow("a worker's job before its last one is done")
             << "busy worker" << "korvelle: a worker is given a job before it has done the last one\n";

@@ -96,11 +96,11 @@ private:
 struct LineDesign {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     Color BorderColor = WindowText;
-    int BorderWidth = 1; // pixels, 1 or more
+    int BorderWidth = 1; // pixels, at least 1
     bool Visible = false;
 };
 
-// A solid line between two end points, BorderWidth pixels wide, with square ends.
+// A solid line between two end points, centred on the pixels a one-pixel line would cover.
 class Line final : public Drawn {
 public:
     using Design = LineDesign;
@@ -118,6 +118,7 @@ public:
     Color BorderColor() const { return now_.BorderColor; }
     void BorderColor(Color color);
     int BorderWidth() const { return now_.BorderWidth; }
+    void BorderWidth(int width);
 
     detail::Bounds bounds() const override;
     void paint(platform::Canvas& canvas) const override;
