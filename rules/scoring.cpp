@@ -8,19 +8,22 @@ namespace rules {
 
 std::array<int, lineCount> lineOwners(const Balls& Ball)
 {
-    // Each ball is read once: whether it is claimed, and only then whose it is.
-    std::array<int, board::cells> owner;
+    // Each ball is read once per count: whether it is claimed, and only then its colour; a line's
+    // owner is looked up only once its four colours are found the same.
+    std::array<bool, board::cells> claimed;
+    std::array<tk::Color, board::cells> color{};
     for (int cell = 0; cell < board::cells; ++cell) {
         const tk::Shape& ball = Ball(cell);
-        owner[cell] = -1;
-        if (ball.Visible())
-            owner[cell] = slotOfColor(ball.BackColor()).value_or(-1);
+        claimed[cell] = ball.Visible();
+        if (claimed[cell])
+            color[cell] = ball.BackColor();
     }
     std::array<int, lineCount> owners;
     for (int line = 0; line < lineCount; ++line) {
         const auto& [p1, p2, p3, p4] = lines[line];
-        const int who = owner[p1];
-        owners[line] = who >= 0 && owner[p2] == who && owner[p3] == who && owner[p4] == who ? who : -1;
+        const bool whole = claimed[p1] && claimed[p2] && claimed[p3] && claimed[p4] && color[p1] == color[p2] &&
+                           color[p2] == color[p3] && color[p3] == color[p4];
+        owners[line] = whole ? slotOfColor(color[p1]).value_or(-1) : -1;
     }
     return owners;
 }

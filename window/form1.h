@@ -86,8 +86,7 @@ public:
         return *items[slot];
     }
     tk::Menu& strengthItem(rules::Strength of) { return StrengthItem(static_cast<int>(of)); }
-    // Whether each aid shows now: the initials (M), the last move's ring, the completed lines (L).
-    bool marksShown() const { return marksShown_; }
+    // Whether the last move's ring and the strokes through completed lines (L) show now.
     bool lastMoveShown() const { return lastMoveChosen_.value_or(computerSeated()); }
     bool linesShown() const { return linesChosen_.value_or(computerSeated()); }
     // The keys the board takes (arrows, page keys, Enter, Space, M, L), so that a page leaves them to it.
