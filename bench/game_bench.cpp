@@ -173,20 +173,16 @@ int main(int argc, char** argv)
     form.Show();
     form.Players_Click(4);
     int cell = 0;
-    const double press = medianOf(
-        [&] {
-            form.Ball(cell).Visible(false);
-            cell = (cell + 23) % 64;
-            form.Ball(cell).Visible(false);
-        },
-        [&] { form.Form_MouseDown(tk::vbLeftButton, 0, float(cellcentre(cell).x()), float(cellcentre(cell).y())); },
-        4001);
+    // Two balls hidden again between presses: the press always finds its cell free.
+    const auto freeNext = [&] {
+        form.Ball(cell).Visible(false);
+        cell = (cell + 23) % 64;
+        form.Ball(cell).Visible(false);
+    };
+    const auto pressIt = [&] { form.Form_MouseDown(tk::vbLeftButton, 0, float(cellcentre(cell).x()), float(cellcentre(cell).y())); };
+    const double press = medianOf(freeNext, pressIt, 4001);
     const double pressThroughQt = medianOf(
-        [&] {
-            form.Ball(cell).Visible(false);
-            cell = (cell + 23) % 64;
-            form.Ball(cell).Visible(false);
-        },
+        freeNext,
         [&] {
             const QPointF at = cellcentre(cell) + tk::qtClientOrigin(form);
             QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -196,14 +192,7 @@ int main(int argc, char** argv)
     // The same with the aids shown: the last move's ring moves, and the strokes are found anew.
     trigger(tk::qtWidget(form), form.LastMoveItem());
     trigger(tk::qtWidget(form), form.LinesItem());
-    const double pressWithAids = medianOf(
-        [&] {
-            form.Ball(cell).Visible(false);
-            cell = (cell + 23) % 64;
-            form.Ball(cell).Visible(false);
-        },
-        [&] { form.Form_MouseDown(tk::vbLeftButton, 0, float(cellcentre(cell).x()), float(cellcentre(cell).y())); },
-        4001);
+    const double pressWithAids = medianOf(freeNext, pressIt, 4001);
     trigger(tk::qtWidget(form), form.LastMoveItem());
     trigger(tk::qtWidget(form), form.LinesItem());
     row("one press on a free cell, Form_MouseDown to checkend", press, press < 20000 ? "(target < 20 us: met)" : "(target < 20 us: MISSED)");
