@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -30,11 +31,24 @@ int inkBands(const QImage& picture)
     return bands;
 }
 
+QMenuBar* barOf(const Form1& form) { return tk::qtWidget(form)->findChild<QMenuBar*>(); }
+
 } // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
+    QFont desktopFont;
+
 private slots:
+    void initTestCase()
+    {
+        desktopFont = QApplication::font();
+    }
+    void cleanup() // what a case changed, even where it failed half-way
+    {
+        QApplication::setFont(desktopFont);
+    }
+
     // Whatever font the desktop asks for, each caption shows whole inside its button's face.
     void captionsFitTheirButtons_data()
     {
@@ -63,6 +77,29 @@ private slots:
             QVERIFY2(ink.width() > 50, qPrintable(where)); // the whole caption, not a piece of it
         }
         QApplication::setFont(desktop);
+    }
+
+    // A larger desktop font makes the bar higher, as its titles need; the window grows by it
+    // and the client area keeps its size below it, with its controls and presses.
+    void theBarGrowsWithTheDesktopFont()
+    {
+        Form1 form;
+        form.Show();
+        const int before = tk::qtClientOrigin(form).y();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+        QTRY_VERIFY(tk::qtClientOrigin(form).y() > before);
+        const int top = tk::qtClientOrigin(form).y();
+        QCOMPARE(barOf(form)->geometry(), QRect(0, 0, 384, top));
+        QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + top));
+        for (QAction* title : barOf(form)->actions())
+            QVERIFY2(barOf(form)->rect().contains(barOf(form)->actionGeometry(title)), qPrintable(title->text()));
+        QCOMPARE(tk::qtWidget(form.Players(2))->geometry(), QRect(50, 200 + top, 81, 33));
+        form.Players_Click(2);
+        support::pressCell(form, 21);
+        QVERIFY(form.Ball(21).Visible());
+        QApplication::setFont(desktopFont);
+        QTRY_COMPARE(tk::qtClientOrigin(form).y(), before);
+        QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + before));
     }
 
     // "Play again?" stands on a line of its own under the result, under every style.

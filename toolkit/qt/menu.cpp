@@ -35,6 +35,7 @@ public:
             menu_ = new QMenu(QString::fromStdString(spec.caption), &window);
             window.menuBar()->addMenu(menu_);
             action_ = menu_->menuAction();
+            window.menuTitlesChanged();
         } else {
             action_ = new QAction(QString::fromStdString(spec.caption), &window);
             parent->submenu()->addAction(action_);
@@ -66,6 +67,8 @@ public:
     {
         if (action_)
             action_->setText(QString::fromStdString(text));
+        if (window_ && menu_ && action_ == menu_->menuAction())
+            window_->menuTitlesChanged();
     }
     void checked(bool on) override
     {
