@@ -1,4 +1,5 @@
-// The window on desktops that differ from ours: a larger desktop font, another Qt style.
+// The window on desktops that differ from ours: a larger desktop font, another Qt style, a dark
+// palette.
 #include "support.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -33,19 +35,31 @@ int inkBands(const QImage& picture)
 
 QMenuBar* barOf(const Form1& form) { return tk::qtWidget(form)->findChild<QMenuBar*>(); }
 
+QImage barPicture(const Form1& form) { return barOf(form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What a dark desktop theme hands Qt: light words on a dark ground.
+QPalette darkDesktop()
+{
+    const QColor ground(53, 53, 53);
+    return QPalette(ground, ground);
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
+    QPalette desktopPalette;
     QFont desktopFont;
 
 private slots:
     void initTestCase()
     {
+        desktopPalette = QApplication::palette();
         desktopFont = QApplication::font();
     }
     void cleanup() // what a case changed, even where it failed half-way
     {
+        QApplication::setPalette(desktopPalette);
         QApplication::setFont(desktopFont);
     }
 
@@ -100,6 +114,43 @@ private slots:
         QApplication::setFont(desktopFont);
         QTRY_COMPARE(tk::qtClientOrigin(form).y(), before);
         QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + before));
+    }
+
+    // On a dark desktop the bar stands on the desktop's own ground and its words read on it, by
+    // WCAG's contrast for text; back on the light one it is as it was, pixel for pixel. The
+    // client area keeps its white.
+    void theBarReadsOnADarkDesktop_data()
+    {
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("dark from the start") << false;
+        QTest::newRow("turned dark while shown") << true;
+    }
+    void theBarReadsOnADarkDesktop()
+    {
+        QFETCH(bool, whileShown);
+        Form1 form;
+        if (!whileShown)
+            QApplication::setPalette(darkDesktop());
+        form.Show();
+        const QImage light = barPicture(form);
+        if (whileShown)
+            QApplication::setPalette(darkDesktop());
+        const auto groundOf = [](const QImage& bar) { return support::pixel(bar, bar.width() - 2, bar.height() / 2); };
+        QTRY_COMPARE(support::colorName(groundOf(barPicture(form))), support::colorName(tk::RGB(53, 53, 53)));
+        const QImage bar = barPicture(form);
+        const tk::Color ground = groundOf(bar);
+        for (QAction* title : barOf(form)->actions()) {
+            const QRect place = barOf(form)->actionGeometry(title);
+            double words = 1;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    words = std::max(words, oracle::contrast(support::pixel(bar, x, y), ground));
+            QVERIFY2(words >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(title->text()).arg(words)));
+        }
+        QCOMPARE(support::colorName(support::pixel(support::grab(form), 383, 407)), support::colorName(tk::RGB(255, 255, 255)));
+        QApplication::setPalette(desktopPalette);
+        if (whileShown)
+            QTRY_COMPARE(barPicture(form), light);
     }
 
     // "Play again?" stands on a line of its own under the result, under every style.

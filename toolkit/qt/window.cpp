@@ -128,6 +128,11 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
 Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     : events_(events), clientHeight_(spec.height)
 {
@@ -144,6 +149,7 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
         bar_ = new QMenuBar(this);
         bar_->setGeometry(0, 0, spec.width, 0);
         barOutOfFit_ = true;
+        colorMenuBar();
     }
     setFocusPolicy(Qt::ClickFocus); // not a stop of Tab's, which visits the buttons
     keepSizeSafe(*this);
@@ -197,11 +203,23 @@ void Window::fitMenuBar()
     setFixedSize(width(), clientHeight_ + height);
 }
 
+// The bar stands on the window's own ground while the desktop's words read on it, as they do
+// on a light desktop; a dark desktop's light words stand on its own dark ground. Its menus and
+// the message boxes are windows of their own, on the desktop's colours already.
+void Window::colorMenuBar()
+{
+    const QPalette desktop = QApplication::palette(bar_);
+    QPalette own;
+    own.setColor(QPalette::Window, isDark(desktop) ? desktop.color(QPalette::Window) : palette().color(QPalette::Window));
+    bar_->setPalette(own);
+}
+
 bool Window::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (bar_) {
         switch (event->type()) {
+        case QEvent::ApplicationPaletteChange: colorMenuBar(); break;
         case QEvent::ApplicationFontChange:
         case QEvent::StyleChange:
             // Once the bar itself has taken the new font or style, which may come after this.

@@ -19,6 +19,9 @@ inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c))
 // top left, and the decoration's restore button brings it back to its size.
 void keepSizeSafe(QWidget& window);
 
+// Whether a palette sets light words on a dark ground, as a dark desktop's does.
+bool isDark(const QPalette& palette);
+
 class Window final : public QWidget, public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
@@ -47,6 +50,7 @@ private:
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
     void fitMenuBar();
+    void colorMenuBar();
 
     const int clientHeight_;
     QMenuBar* bar_ = nullptr;
