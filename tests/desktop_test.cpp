@@ -118,7 +118,7 @@ private slots:
 
     // On a dark desktop the bar stands on the desktop's own ground and its words read on it, by
     // WCAG's contrast for text; back on the light one it is as it was, pixel for pixel. The
-    // client area keeps its white.
+    // client area, with no portal to say otherwise, takes the dark appearance from the palette.
     void theBarReadsOnADarkDesktop_data()
     {
         QTest::addColumn<bool>("whileShown");
@@ -147,7 +147,8 @@ private slots:
                     words = std::max(words, oracle::contrast(support::pixel(bar, x, y), ground));
             QVERIFY2(words >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(title->text()).arg(words)));
         }
-        QCOMPARE(support::colorName(support::pixel(support::grab(form), 383, 407)), support::colorName(tk::RGB(255, 255, 255)));
+        QTRY_COMPARE(support::colorName(support::pixel(support::grab(form), 383, 407)),
+                     support::colorName(tk::appearances[std::size_t(tk::Role::ground)].dark));
         QApplication::setPalette(desktopPalette);
         if (whileShown)
             QTRY_COMPARE(barPicture(form), light);

@@ -86,9 +86,10 @@ void Shape::paint(platform::Canvas& canvas) const
     const double scale = canvas.scale();
     const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
     canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
-                   now_.BorderColor);
+                   detail::shown(now_.BorderColor, now_.BorderRole));
     if (!caption_.empty())
-        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale, WindowText);
+        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale,
+                    detail::shown(WindowText, Role::labelText));
 }
 
 // ---- Line
@@ -109,7 +110,8 @@ Bounds Line::bounds() const
 
 void Line::paint(platform::Canvas& canvas) const
 {
-    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()), now_.BorderColor);
+    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()),
+                detail::shown(now_.BorderColor, now_.BorderRole));
 }
 
 // ---- Labels and buttons

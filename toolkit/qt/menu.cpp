@@ -1,3 +1,4 @@
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/window.h"
 
 #include <QActionGroup>
@@ -33,6 +34,7 @@ public:
     {
         if (!parent) {
             menu_ = new QMenu(QString::fromStdString(spec.caption), &window);
+            qt::takeChrome(*menu_);
             window.menuBar()->addMenu(menu_);
             action_ = menu_->menuAction();
             window.menuTitlesChanged();
@@ -88,6 +90,7 @@ public:
     {
         if (!menu_) {
             menu_ = new QMenu(action_->text(), window_);
+            qt::takeChrome(*menu_);
             action_->setMenu(menu_.data());
         }
         return menu_;

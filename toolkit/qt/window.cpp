@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/menu_bar_style.h"
 
 #include <QAccessible>
@@ -128,11 +129,6 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
-bool isDark(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
 Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     : events_(events), clientHeight_(spec.height)
 {
@@ -203,31 +199,46 @@ void Window::fitMenuBar()
     setFixedSize(width(), clientHeight_ + height);
 }
 
-// The bar stands on the window's own ground while the desktop's words read on it, as they do
-// on a light desktop; a dark desktop's light words stand on its own dark ground. Its menus and
-// the message boxes are windows of their own, on the desktop's colours already.
+// In the appearance's own colours, where it has them. Otherwise the bar stands on the window's
+// own ground while the desktop's words read on it, as they do on a light desktop; a dark
+// desktop's light words stand on its own dark ground. Its menus and the message boxes are
+// windows of their own, on the same colours.
 void Window::colorMenuBar()
 {
+    if (!bar_)
+        return;
+    if (const std::optional<QPalette> chrome = chromePalette()) {
+        bar_->setPalette(*chrome);
+        return;
+    }
     const QPalette desktop = QApplication::palette(bar_);
     QPalette own;
     own.setColor(QPalette::Window, isDark(desktop) ? desktop.color(QPalette::Window) : palette().color(QPalette::Window));
     bar_->setPalette(own);
 }
 
+void Window::backColor(Color ground)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(ground));
+    setPalette(palette);
+    colorMenuBar();
+}
+
 bool Window::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (bar_) {
-        switch (event->type()) {
-        case QEvent::ApplicationPaletteChange: colorMenuBar(); break;
-        case QEvent::ApplicationFontChange:
-        case QEvent::StyleChange:
-            // Once the bar itself has taken the new font or style, which may come after this.
-            barOutOfFit_ = true;
-            QTimer::singleShot(0, this, [this] { fitMenuBar(); });
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange: colorMenuBar(); break;
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+        if (!bar_)
             break;
-        default: break;
-        }
+        // Once the bar itself has taken the new font or style, which may come after this.
+        barOutOfFit_ = true;
+        QTimer::singleShot(0, this, [this] { fitMenuBar(); });
+        break;
+    default: break;
     }
     return handled;
 }
@@ -281,8 +292,6 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
     return std::make_unique<qt::Window>(spec, events);
 }
-
-bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's, as gettext reads it
 

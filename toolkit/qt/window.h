@@ -19,9 +19,6 @@ inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c))
 // top left, and the decoration's restore button brings it back to its size.
 void keepSizeSafe(QWidget& window);
 
-// Whether a palette sets light words on a dark ground, as a dark desktop's does.
-bool isDark(const QPalette& palette);
-
 class Window final : public QWidget, public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
@@ -32,11 +29,14 @@ public:
     void invalidate(const platform::Bounds& area) override;
     void focus() override { setFocus(Qt::OtherFocusReason); }
     void announce(const std::string& text) override;
+    void backColor(Color ground) override;
     // The menu bar above the client area, if the window has one, and where the client area starts.
     QMenuBar* menuBar() const { return bar_; }
     int clientTop();
     // A title was put on the bar or changed its words: the bar's height follows them.
     void menuTitlesChanged();
+    // The bar takes the colours of the appearance shown, or the desktop's.
+    void colorMenuBar();
 
 protected:
     bool event(QEvent* event) override;
@@ -50,7 +50,6 @@ private:
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
     void fitMenuBar();
-    void colorMenuBar();
 
     const int clientHeight_;
     QMenuBar* bar_ = nullptr;

@@ -66,6 +66,10 @@ HACCEL acceleratorsOf(HWND form);
 // A bar's form, once its window is made: a bar on screen redraws as its items change.
 void barMade(HMENU bar, HWND form);
 
+// A form's title bar dark while the appearance is, where Windows allows it; a window just made
+// is light already.
+void darkenTitleBar(HWND form, bool justMade);
+
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);
 void clickText(HWND control);
