@@ -41,10 +41,11 @@ public:
     }
 
 public slots:
-    QDBusVariant Read(const QString& space, const QString& key, const QDBusMessage& message)
+    QDBusVariant Read(const QString& space, const QString& key, const QDBusMessage& message) const
     {
         const auto found = values.constFind(space + ' ' + key);
         if (found == values.constEnd()) {
+            message.setDelayedReply(true); // the error below is the reply
             QDBusConnection::sessionBus().send(message.createErrorReply(
                 QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("Requested setting not found")));
             return {};

@@ -1,10 +1,13 @@
 // The window follows the desktop portal's appearance settings on Qt's offscreen platform, in a
 // private D-Bus session (tests/with-dbus) with a portal of the tests' own (portal_service):
-// dark from the start, then switched while a game runs to light, to GNOME's high contrast and
-// to the portal's own contrast, and back to no preference, where the palette's light says light.
-// The menu bar, its menus and the message boxes take the same appearance.
+// dark from its first frame once the portal has answered the program's start, then switched
+// while a game runs to light, to GNOME's high contrast and to the portal's own contrast, and
+// back to no preference, where the palette's light says light. The menu bar, its menus and the
+// message boxes take the same appearance.
 #include "support.h"
 #include "toolkit/appearance.h"
+#include "toolkit/platform.h"
+#include "toolkit/qt/appearance.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -48,6 +51,8 @@ private slots:
         portal.start(QStringLiteral(KORVELLE_PORTAL_SERVICE), {"org.freedesktop.appearance", "color-scheme", "u", "1"});
         QVERIFY(portal.waitForReadyRead(20000));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+        tk::qt::askTheDesktop(); // as the program does as it starts, before its window
+        QTRY_VERIFY_WITH_TIMEOUT(tk::platform::appearanceAsked().appearance == tk::Appearance::dark, 20000);
     }
     void cleanupTestCase()
     {
@@ -57,13 +62,14 @@ private slots:
             portal.kill();
     }
 
-    // The portal's dark, read as the window is made: its ground, grid and edges, and the bar,
-    // its menus and a message box in the same dark, their words readable.
+    // The portal's dark, answered before the window is made, shows in its first frame: its
+    // ground, grid and edges, and the bar, its menus and a message box in the same dark, their
+    // words readable.
     void darkFromThePortal()
     {
         form = std::make_unique<Form1>();
         support::startGame(*form, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(at(*form, ground), support::colorName(groundOf(tk::Appearance::dark)), 20000);
+        QCOMPARE(at(*form, ground), support::colorName(groundOf(tk::Appearance::dark)));
         QCOMPARE(at(*form, grid), support::colorName(tk::appearanceColor(tk::Role::grid, {tk::Appearance::dark})));
         QCOMPARE(at(*form, edge), support::colorName(tk::appearanceColor(tk::Role::edges, {tk::Appearance::dark})));
         auto* bar = tk::qtWidget(*form)->findChild<QMenuBar*>();

@@ -139,6 +139,8 @@ std::optional<QPalette> chromePalette()
         return std::nullopt;
     const QColor ground = toQColor(chrome.ground), text = toQColor(chrome.text);
     QPalette palette(ground, ground);
+    palette.setColor(QPalette::Base, ground); // a menu's ground, and a box's text
+    palette.setColor(QPalette::AlternateBase, ground);
     for (const QPalette::ColorRole words : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
         palette.setColor(words, text);
     palette.setColor(QPalette::Highlight, toQColor(chrome.highlight));
