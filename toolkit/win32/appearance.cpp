@@ -6,7 +6,6 @@
 #include <dwmapi.h>
 
 #include <cstdlib>
-#include <cstdio>
 #include <optional>
 
 namespace tk {
@@ -27,11 +26,18 @@ Color fromColorRef(COLORREF c) { return static_cast<Color>(c & 0xffffff); } // t
 std::optional<SystemColors> highContrastForTests()
 {
     const char* given = std::getenv("KORVELLE_TEST_HIGH_CONTRAST");
-    unsigned ground = 0, words = 0, selection = 0;
-    if (!given || std::sscanf(given, "%6x,%6x,%6x", &ground, &words, &selection) != 3)
+    if (!given)
         return std::nullopt;
-    const auto color = [](unsigned rrggbb) { return RGB((rrggbb >> 16) & 255, (rrggbb >> 8) & 255, rrggbb & 255); };
-    return SystemColors{color(ground), color(words), color(selection)};
+    Color colors[3];
+    for (Color& color : colors) {
+        char* end = nullptr;
+        const unsigned long rrggbb = std::strtoul(given, &end, 16);
+        if (end != given + 6 || (*end != ',' && *end != '\0'))
+            return std::nullopt;
+        color = RGB((rrggbb >> 16) & 255, (rrggbb >> 8) & 255, rrggbb & 255);
+        given = *end ? end + 1 : end;
+    }
+    return SystemColors{colors[0], colors[1], colors[2]};
 }
 
 std::optional<SystemColors> highContrast()
