@@ -9,10 +9,9 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
-#include <cstdlib>
-#include <memory>
 
 namespace tk {
 
@@ -47,7 +46,8 @@ QVariant unwrapped(QVariant value)
 class DesktopSettings final : public QObject {
     Q_OBJECT
 public:
-    DesktopSettings()
+    // Gone with the application, before its D-Bus connections.
+    DesktopSettings() : QObject(qApp)
     {
         qApp->installEventFilter(this);
         // Without a session bus there is no portal to ask, and none is started for it.
@@ -112,13 +112,13 @@ private:
 
 namespace {
 
-std::unique_ptr<DesktopSettings> settings;
+QPointer<DesktopSettings> settings;
 Chrome chrome; // as the core last gave it
 
 DesktopSettings& desktop()
 {
     if (!settings)
-        settings = std::make_unique<DesktopSettings>();
+        settings = new DesktopSettings;
     return *settings;
 }
 
