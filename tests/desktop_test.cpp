@@ -140,11 +140,7 @@ private slots:
         const QImage bar = barPicture(form);
         const tk::Color ground = groundOf(bar);
         for (QAction* title : barOf(form)->actions()) {
-            const QRect place = barOf(form)->actionGeometry(title);
-            double words = 1;
-            for (int y = place.top(); y <= place.bottom(); ++y)
-                for (int x = place.left(); x <= place.right(); ++x)
-                    words = std::max(words, oracle::contrast(support::pixel(bar, x, y), ground));
+            const double words = support::wordsContrast(bar, barOf(form)->actionGeometry(title), ground);
             QVERIFY2(words >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(title->text()).arg(words)));
         }
         QTRY_COMPARE(support::colorName(support::pixel(support::grab(form), 383, 407)),

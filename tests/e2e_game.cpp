@@ -170,19 +170,10 @@ class EndToEndTest : public QObject {
             mainWindow = windows.first();
             return true;
         }, windowDeadline));
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        std::optional<int> x, y, height;
-        for (const QString& line : geometry.split('\n')) {
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-        }
-        QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
-        origin = {*x, *y + *height - 408 * scale}; // the client area is the window's below its menu bar
-        menuBar = {QPoint(*x, *y), QPoint(*x + 384 * scale - 1, origin.y() - 1)};
+        const std::optional<QRect> place = windowGeometry(mainWindow);
+        QVERIFY2(place, qPrintable("no place for window " + mainWindow));
+        origin = {place->x(), place->bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->x() + 384 * scale - 1, origin.y() - 1)};
     }
 
     void expectButtons()

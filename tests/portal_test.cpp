@@ -77,12 +77,8 @@ private slots:
         const tk::Color barGround = support::pixel(picture, picture.width() - 2, picture.height() / 2);
         QCOMPARE(support::colorName(barGround), support::colorName(groundOf(tk::Appearance::dark)));
         for (QAction* title : bar->actions()) {
-            const QRect place = bar->actionGeometry(title);
-            double words = 1;
-            for (int y = place.top(); y <= place.bottom(); ++y)
-                for (int x = place.left(); x <= place.right(); ++x)
-                    words = std::max(words, oracle::contrast(support::pixel(picture, x, y), barGround));
-            QVERIFY2(words >= 4.5, qPrintable(title->text()));
+            const double words = support::wordsContrast(picture, bar->actionGeometry(title), barGround);
+            QVERIFY2(words >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(title->text()).arg(words)));
         }
         const auto nameOf = [](const QColor& c) { return support::colorName(tk::RGB(c.red(), c.green(), c.blue())); };
         for (QAction* title : bar->actions())

@@ -9,10 +9,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 namespace driver {
 
@@ -22,6 +25,26 @@ inline QString xdotool(const QStringList& arguments)
     tool.start("xdotool", arguments);
     tool.waitForFinished(10000);
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// A window's place and size on the screen as xdotool reports them, or none.
+inline std::optional<QRect> windowGeometry(const QString& window)
+{
+    std::optional<int> x, y, width, height;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            x = value.toInt();
+        if (line.startsWith("Y="))
+            y = value.toInt();
+        if (line.startsWith("WIDTH="))
+            width = value.toInt();
+        if (line.startsWith("HEIGHT="))
+            height = value.toInt();
+    }
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
 }
 
 // Moves the pointer to a place on the screen and presses and releases a button there.

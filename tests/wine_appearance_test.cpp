@@ -52,17 +52,8 @@ Started start(const QString& highContrast = {})
                     windowDeadline);
     if (window.isEmpty())
         return started;
-    const QStringList geometry = xdotool({"getwindowgeometry", "--shell", window.section('\n', 0, 0)}).split('\n');
-    int x = 0, y = 0, height = 0;
-    for (const QString& line : geometry) {
-        if (line.startsWith("X="))
-            x = line.mid(2).toInt();
-        if (line.startsWith("Y="))
-            y = line.mid(2).toInt();
-        if (line.startsWith("HEIGHT="))
-            height = line.mid(7).toInt();
-    }
-    started.origin = {x, y + height - 408}; // the bar above the client area
+    if (const std::optional<QRect> place = windowGeometry(window.section('\n', 0, 0)))
+        started.origin = {place->x(), place->bottom() + 1 - 408}; // the bar above the client area
     return started;
 }
 
