@@ -5,6 +5,7 @@
 #include "headless_driver.h"
 #include "oracles.h"
 #include "toolkit/appearance.h"
+#include "toolkit/dialogs.h"
 
 #include <QTest>
 
@@ -248,6 +249,17 @@ private slots:
         QVERIFY(oracle::contrast(dark.highlight, dark.ground) >= 3);
         tk::headless::askAppearance({});
         QCOMPARE(tk::headless::chromeShown().appearance, Appearance::light);
+    }
+
+    // After End the form hears nothing: high contrast shows no initials. (Last: End stays.)
+    void nothingOfTheFormAfterEnd()
+    {
+        tk::OnEnd(nullptr); // End itself: the headless platform's quit only notes its status
+        const auto form = driver::startedGame(2);
+        driver::pressCell(*form, 0);
+        tk::End();
+        tk::headless::askAppearance({Appearance::highContrast});
+        QCOMPARE(form->Ball(0).Caption(), std::string());
     }
 };
 

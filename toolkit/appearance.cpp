@@ -31,6 +31,14 @@ Color systemColor(Role role, const SystemColors& system)
     }
 }
 
+// The platform's own parts take each appearance as it is read.
+void read(const AppearanceAsked& asked)
+{
+    now = asked;
+    platform::showChrome({asked.appearance, appearanceColor(Role::ground, asked), appearanceColor(Role::text, asked),
+                          appearanceColor(Role::cursor, asked)});
+}
+
 } // namespace
 
 Color appearanceColor(Role role, const AppearanceAsked& asked)
@@ -44,14 +52,6 @@ Color appearanceColor(Role role, const AppearanceAsked& asked)
     return colors.light;
 }
 
-namespace {
-void read(const AppearanceAsked& asked)
-{
-    now = asked;
-    platform::showChrome({asked.appearance, appearanceColor(Role::ground, asked), appearanceColor(Role::text, asked),
-                          appearanceColor(Role::cursor, asked)});
-}
-} // namespace
 
 const AppearanceAsked& CurrentAppearance()
 {

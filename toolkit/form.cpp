@@ -30,7 +30,8 @@ void FormWindow::restyle()
 {
     platformWindow_->backColor(shown(design_.BackColor, Role::ground));
     update({0, 0, design_.ClientWidth, design_.ClientHeight});
-    form_->Form_AppearanceChanged();
+    if (!Ended()) // no event of the form's after End
+        form_->Form_AppearanceChanged();
 }
 
 void FormWindow::enter(Drawn& element)
