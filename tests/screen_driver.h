@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QProcess>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 namespace driver {
@@ -27,7 +29,13 @@ inline QString xdotool(const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-// A window's place and size on the screen as xdotool reports them, or none.
+// Moves the pointer to a place on the screen and presses and releases a button there.
+inline void clickAt(QPoint onScreen, const QString& button = "1")
+{
+    xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
+}
+
+// A window's place on the screen and its size, as xdotool reads them; none if it has none.
 inline std::optional<QRect> windowGeometry(const QString& window)
 {
     std::optional<int> x, y, width, height;
@@ -45,12 +53,6 @@ inline std::optional<QRect> windowGeometry(const QString& window)
     if (!x || !y || !width || !height)
         return std::nullopt;
     return QRect(*x, *y, *width, *height);
-}
-
-// Moves the pointer to a place on the screen and presses and releases a button there.
-inline void clickAt(QPoint onScreen, const QString& button = "1")
-{
-    xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
 }
 
 inline QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
@@ -78,6 +80,35 @@ inline QString describe(const QImage& image, QPoint at)
     const tk::Color c = colorAt(image, at);
     return QStringLiteral("(%1, %2) shows RGB(%3, %4, %5)")
         .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
+}
+
+// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
+inline bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+// Dark, and drawn since `before`: not whatever lay there already.
+inline bool newInk(const QImage& before, const QImage& image, QPoint at)
+{
+    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
+}
+
+struct Run {
+    int first, last;
+    int middle() const { return (first + last) / 2; }
+};
+
+// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
+// one: the titles of a menu bar, the lines of a menu.
+inline QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
+{
+    QList<Run> runs;
+    for (int at = from; at <= to; ++at)
+        if (inked(at)) {
+            if (!runs.isEmpty() && at - runs.last().last <= gap)
+                runs.last().last = at;
+            else
+                runs.append({at, at});
+        }
+    return runs;
 }
 
 inline QPoint cellMiddle(int cell)

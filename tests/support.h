@@ -83,7 +83,7 @@ inline double wordsContrast(const QImage& picture, const QRect& place, tk::Color
     return most;
 }
 
-inline QImage grab(const Form1& form)
+inline QImage grab(const tk::Form& form)
 {
     QWidget* window = tk::qtWidget(form);
     const QPoint origin = tk::qtClientOrigin(form);
