@@ -32,18 +32,23 @@ Form1::Form1()
            {.Left = 62, .Top = 4, .Width = board::ballSize, .Height = board::ballSize, .BackColor = palette::unplayed}),
       Vert(*this, "Vert", 0, {.X1 = 10, .Y1 = 90, .X2 = 70, .Y2 = 10}),
       Horiz(*this, "Horiz", 0, {.X1 = 72, .Y1 = 10, .X2 = 172, .Y2 = 10}),
-      Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = palette::edge}),
-      // Three pixels wide, apart from the grid's one.
-      Stroke(*this, "Stroke", 0, {.BorderWidth = 3}),
-      // Inside the ball, so that most of it keeps its owner's colour and its initial shows within.
+      Depth(*this, "Depth", 0, {.X1 = 10, .Y1 = 90, .X2 = 10, .Y2 = 390, .BorderColor = palette::edge,
+                                .BorderRole = tk::Role::edges}),
+      // Three pixels wide, apart from the grid's one; each in its owner's darker shade as designed.
+      Stroke(*this, "Stroke", 0, {.BorderRole = tk::Role::lines, .BorderWidth = 3}),
+      // Inside the ball, so that most of it keeps its owner's colour and its initial shows within:
+      // painted as the last move's ring with the cursor's halo inside it, in every appearance.
       LastMove(*this, "LastMove",
-               {.Width = 17, .Height = 17, .BackStyle = 0, .BorderColor = palette::lastMove, .BorderWidth = 2}),
+               {.Width = 17, .Height = 17, .BackStyle = 0, .BorderColor = palette::lastMove,
+                .BorderRole = tk::Role::lastMove, .BorderWidth = 2}),
       LastMoveHalo(*this, "LastMoveHalo",
-                   {.Width = 13, .Height = 13, .BackStyle = 0, .BorderColor = palette::lastMoveHalo, .BorderWidth = 2}),
+                   {.Width = 13, .Height = 13, .BackStyle = 0, .BorderColor = palette::lastMoveHalo,
+                    .BorderRole = tk::Role::cursorHalo, .BorderWidth = 2}),
       // The halo's stroke starts where the ball's outline ends, the ring's where the halo's does.
-      Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderWidth = 2}),
+      Cursor(*this, "Cursor", {.Width = 32, .Height = 32, .BackStyle = 0, .BorderRole = tk::Role::cursor, .BorderWidth = 2}),
       CursorHalo(*this, "CursorHalo",
-                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = tk::WindowBackground, .BorderWidth = 2}),
+                 {.Width = 28, .Height = 28, .BackStyle = 0, .BorderColor = tk::WindowBackground,
+                  .BorderRole = tk::Role::cursorHalo, .BorderWidth = 2}),
       Pace(*this, "Pace", {.Interval = 500, .Enabled = false}),
       Thinker(*this, "Thinker", {.Does = &move_job::work}),
       AskAgain(*this, "AskAgain", {.Interval = 1, .Enabled = false}),

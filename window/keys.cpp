@@ -68,3 +68,12 @@ void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
     else if (lineKeys.find(Character) != lineKeys.npos)
         chooseLines(!linesShown());
 }
+
+// High contrast shows the initials as it comes; they stay as it goes, and M turns them over.
+void Form1::Form_AppearanceChanged()
+{
+    const bool came = tk::PrefersMoreContrast() && !moreContrast_;
+    moreContrast_ = tk::PrefersMoreContrast();
+    if (came)
+        showInitials(true);
+}
