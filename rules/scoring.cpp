@@ -2,8 +2,6 @@
 #include "rules/lines.h"
 #include "board/geometry.h"
 
-#include <algorithm>
-
 namespace rules {
 
 std::array<int, lineCount> lineOwners(const Balls& Ball)
@@ -28,12 +26,38 @@ std::array<int, lineCount> lineOwners(const Balls& Ball)
     return owners;
 }
 
+namespace {
+// The lines through each cell, by their places in `lines`: seven through each corner and each of
+// the eight middle cells, four through every other cell.
+struct LinesThrough {
+    std::array<int, 7> line{};
+    int count = 0;
+};
+constexpr std::array<LinesThrough, board::cells> makeLinesThrough()
+{
+    std::array<LinesThrough, board::cells> through{};
+    for (int line = 0; line < lineCount; ++line)
+        for (int cell : lines[line])
+            through[cell].line[through[cell].count++] = line;
+    return through;
+}
+constexpr std::array<LinesThrough, board::cells> linesThrough = makeLinesThrough();
+} // namespace
+
 int linesCompletedAt(const Balls& Ball, int cell)
 {
-    const std::array<int, lineCount> owners = lineOwners(Ball);
+    if (!Ball(cell).Visible())
+        return 0;
+    const tk::Color owner = Ball(cell).BackColor();
+    if (!slotOfColor(owner))
+        return 0; // a ball of no player's colour completes no player's line
     int completed = 0;
-    for (int line = 0; line < lineCount; ++line)
-        completed += owners[line] >= 0 && std::find(lines[line].begin(), lines[line].end(), cell) != lines[line].end();
+    for (int at = 0; at < linesThrough[cell].count; ++at) {
+        bool whole = true;
+        for (int other : lines[linesThrough[cell].line[at]])
+            whole = whole && Ball(other).Visible() && Ball(other).BackColor() == owner;
+        completed += whole;
+    }
     return completed;
 }
 

@@ -269,6 +269,53 @@ private slots:
         QCOMPARE(thin, 44); // the grid's and the edges'
     }
 
+    // A claim with the aids shown repaints its ball, the last move's ring where it was and where
+    // it is, and the strokes of the lines it completed; the strokes standing are not repainted.
+    void aClaimRepaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QList<int>>("completes"); // the ends of the line it completes, if any
+        QTest::newRow("the first move") << "2 - easy:" << 63 << QList<int>{};
+        QTest::newRow("no line") << "2 - easy: B111 R211 B112 R212" << 63 << QList<int>{};
+        QTest::newRow("two lines standing") << "2 - easy: B111 R211 B112 R212 B113 R213 B114 R214" << 63 << QList<int>{};
+        QTest::newRow("a row completed") << "2 - easy: B111 R211 B112 R212 B113 R213" << 3 << QList<int>{0, 3};
+        QTest::newRow("a pillar completed beside a row") << "2 - easy: B111 R144 B112 R244 B113 R344 B114 R121 B211 R131 B311"
+                                                         << 63 << QList<int>{15, 63};
+    }
+    void aClaimRepaintsOnlyWhatChanged()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cell);
+        QFETCH(QList<int>, completes);
+        const auto form = setOutWithAids(text.toStdString());
+        QVERIFY(form);
+        tk::headless::paintAll(*form);
+        const int played = form->record().played;
+        std::vector<tk::platform::Bounds> allowed;
+        const auto around = [&](QPointF from, QPointF to, int margin) {
+            allowed.push_back({int(std::min(from.x(), to.x())) - margin, int(std::min(from.y(), to.y())) - margin,
+                               int(std::max(from.x(), to.x())) + 1 + margin, int(std::max(from.y(), to.y())) + 1 + margin});
+        };
+        const auto ballBox = [&](int at) { around(ballMiddle(at), ballMiddle(at), 15); }; // 25 pixels and the outline's margin
+        ballBox(cell);
+        if (played > 0)
+            ballBox(form->record().moves[played - 1].cell);
+        if (!completes.isEmpty())
+            around(ballMiddle(completes[0]), ballMiddle(completes[1]), 5); // the stroke's width and its margin
+        tk::headless::clear();
+        pressCell(*form, cell);
+        QCOMPARE(form->record().played, played + 1);
+        QVERIFY(!tk::headless::record().invalidated.empty());
+        for (const tk::platform::Bounds& area : tk::headless::record().invalidated) {
+            const bool known = std::any_of(allowed.begin(), allowed.end(), [&](const tk::platform::Bounds& box) {
+                return box.left <= area.left && box.top <= area.top && area.right <= box.right && area.bottom <= box.bottom;
+            });
+            QVERIFY2(known, qPrintable(QStringLiteral("%1,%2 %3,%4").arg(area.left).arg(area.top).arg(area.right).arg(area.bottom)));
+        }
+        showsWhatHappened(*form);
+    }
+
     // A claim that completes lines says how many in the same sentence, in each language's plural:
     // a claim at cell 0, the corner, with the other cells of some of its seven lines Blue's.
     void aClaimSaysTheLinesItCompleted_data()

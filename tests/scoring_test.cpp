@@ -37,6 +37,18 @@ QList<int> naiveCount(const std::string& board)
     return score;
 }
 
+// A board of up to the first `players` letters, each cell free one time in `freeOneIn`: few
+// letters a board, so that completed lines are common.
+std::string randomBoard(QRandomGenerator& random, int players, int freeOneIn)
+{
+    const int letters = 1 + random.bounded(players);
+    std::string board(64, '.');
+    for (char& cell : board)
+        if (random.bounded(freeOneIn) != 0)
+            cell = "BRGY"[random.bounded(letters)];
+    return board;
+}
+
 QList<int> scores(const Form1& form) { return QList<int>(form.values().score.begin(), form.values().score.end()); }
 
 QStringList captions(const Form1& form)
@@ -144,6 +156,7 @@ private slots:
         }
         form.combos();
         QCOMPARE(scores(form), (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(rules::linesCompletedAt(form.Ball, 0), 0);
     }
 
     // The hidden labels of players not in play are written too, and always read 0.
@@ -165,17 +178,32 @@ private slots:
         support::startGame(form, 4);
         QRandomGenerator random(20261215);
         for (int round = 0; round < 2000; ++round) {
-            // Few letters per board, so that completed lines are common.
-            const int letters = 1 + random.bounded(4);
-            std::string board(64, '.');
-            for (char& cell : board)
-                if (random.bounded(8) != 0)
-                    cell = "BRGY"[random.bounded(letters)];
+            const std::string board = randomBoard(random, 4, 8);
             support::setBoard(form, board);
             form.combos();
             const QList<int> expected = naiveCount(board);
             QCOMPARE(scores(form), expected);
             QCOMPARE(QString::fromStdString(form.PlayerScore(1).Caption()), "Red: " + QString::number(expected[1]));
+        }
+    }
+
+    // The lines a cell's owner has completed through it, as a claim there reports them.
+    void linesCompletedAtACellAgreeWithTheOracle()
+    {
+        Form1 form;
+        support::startGame(form, 4);
+        QRandomGenerator random(20270104);
+        const std::set<std::set<int>> straight = everyStraightLine();
+        for (int round = 0; round < 300; ++round) {
+            const std::string board = randomBoard(random, 2, 6);
+            support::setBoard(form, board);
+            for (int cell = 0; cell < 64; ++cell) {
+                int expected = 0;
+                for (const std::set<int>& line : straight)
+                    expected += board[cell] != '.' && line.count(cell) &&
+                                std::all_of(line.begin(), line.end(), [&](int c) { return board[c] == board[cell]; });
+                QCOMPARE(rules::linesCompletedAt(form.Ball, cell), expected);
+            }
         }
     }
 };

@@ -121,7 +121,8 @@ private:
     // The one procedure (present.cpp), and its steps in the order it takes them.
     // The command's place, for the check's line (std::source_location is not in every compiler here).
     void present(const Change& change, const char* commandFile = __builtin_FILE(), int commandLine = __builtin_LINE());
-    void showMenus(); // each item checked, and offered, as the record and the view now stand
+    // Each item checked, and offered, as the record, the view and who is to move now stand.
+    void showMenus(Opponent::Mover toMove);
     void showMarks();
     void showLastMove();
     void showLines();

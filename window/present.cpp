@@ -26,7 +26,8 @@ bool Form1::checksAgreement = true;
 
 void Form1::present(const Change& change, const char* commandFile, int commandLine)
 {
-    showMenus();
+    const Opponent::Mover toMove = mover();
+    showMenus(toMove);
     if (boardReady()) {
         showMarks();
         showLastMove();
@@ -38,7 +39,7 @@ void Form1::present(const Change& change, const char* commandFile, int commandLi
     if (boardReady())
         showTurn();
     keep();
-    opponent_.follow(mover(), change.moves != Moves::same);
+    opponent_.follow(toMove, change.moves != Moves::same);
     if (checksAgreement)
         if (const std::string wrong = disagreement(); !wrong.empty()) {
             const std::string_view file = commandFile;
@@ -56,13 +57,13 @@ void Form1::present(const Change& change, const char* commandFile, int commandLi
     combos(); // the last step: nothing may follow it
 }
 
-void Form1::showMenus()
+void Form1::showMenus(Opponent::Mover toMove)
 {
     // The commands that would do nothing now are not offered.
     const bool ready = boardReady();
     UndoItem().Enabled(ready && record_.undoneTo() != record_.played);
     RedoItem().Enabled(ready && record_.redoneTo() != record_.played);
-    HintItem().Enabled(mover() == Opponent::Mover::person);
+    HintItem().Enabled(toMove == Opponent::Mover::person);
     // The aids are the board's, as its keys are; each check says what is shown.
     for (tk::Sole<tk::Menu>* aid : {&InitialsItem, &LastMoveItem, &LinesItem})
         (*aid)().Enabled(ready);
@@ -109,7 +110,8 @@ void Form1::showLines()
     const std::array<int, rules::lineCount> owners = rules::lineOwners(Ball);
     for (int line = 0; line < rules::lineCount; ++line) {
         tk::Line& stroke = Stroke(line);
-        if (owners[line] >= 0)
+        // A shown stroke repaints when its colour is set, even to the one it has.
+        if (owners[line] >= 0 && stroke.BorderColor() != rules::players[owners[line]].lineColor)
             stroke.BorderColor(rules::players[owners[line]].lineColor);
         stroke.Visible(owners[line] >= 0);
     }
@@ -128,10 +130,14 @@ void Form1::centre(std::initializer_list<tk::Shape*> rings, int cell)
     const float size = Ball(cell).Width();
     for (tk::Shape* ring : rings) {
         const float left = ball.x - (ring->Width() - size) / 2, top = ball.y - (ring->Height() - size) / 2;
-        if (ring->Left() != left || ring->Top() != top) { // a ring in its place is not repainted
-            ring->Left(left);
-            ring->Top(top);
-        }
+        if (ring->Left() == left && ring->Top() == top)
+            continue; // a ring in its place is not repainted
+        // Moved while hidden: repainted where it was and where it is, not across and then down.
+        const bool shown = ring->Visible();
+        ring->Visible(false);
+        ring->Left(left);
+        ring->Top(top);
+        ring->Visible(shown);
     }
 }
 
