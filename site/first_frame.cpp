@@ -1,6 +1,6 @@
 // Writes what the page shows before the program has loaded, in every language the program
 // speaks: the game's first frame as the program paints it on the headless toolkit, how to play
-// (as Markdown, for the page's text under the game area), the page's own lines, and the table the
+// (as Markdown, for the page's guide), the page's own lines, and the table the
 // page's head chooses its language by, made by the core's matcher. It runs at build time, under
 // Node.
 // Usage: first_frame OUT_DIR
@@ -22,12 +22,14 @@
 
 namespace {
 
-// The page's own words, around the program, a line each in words-LL.txt.
+// The page's own words, around the program, a line each in words-LL.txt; then its guide's title
+// and button, the program's.
 constexpr tk::Message pageWords[] = {
     tk::msg("Korvelle could not be loaded. Reload the page to try again."),
     tk::msg("Korvelle could not start in this browser."),
     tk::msg("Once the page has been opened, it plays without a network, and the browser can install it as an app."),
 };
+constexpr tk::Message guideWords[] = {tk::msg("How to Play"), tk::msg("OK")};
 
 std::string bcp47(std::string_view tag)
 {
@@ -77,9 +79,11 @@ int main(int argc, char** argv)
         std::string words;
         for (const tk::Message& each : pageWords)
             words += tk::tr(each) + "\n";
+        for (const tk::Message& each : guideWords)
+            words += tk::tr(each) + "\n";
         const std::string name(tag);
         if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css) ||
-            !write(out + "/how-to-play-" + name + ".md", howToPlayText(HowToPlayForm::markdown) + "\n") ||
+            !write(out + "/how-to-play-" + name + ".md", howToPlayMarkdown() + "\n") ||
             !write(out + "/words-" + name + ".txt", words))
             return 1;
         // What the core's matcher makes of this language with its region and alone.

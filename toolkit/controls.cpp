@@ -3,6 +3,7 @@
 #include "toolkit/device_pixels.h"
 #include "toolkit/form_window.h"
 #include "toolkit/later_queue.h"
+#include "toolkit/picture.h"
 #include "toolkit/platform.h"
 
 #include <algorithm>
@@ -79,17 +80,7 @@ Bounds Shape::bounds() const
     return {left, top, left + edge(std::ceil(now_.Width)) + 2 * margin, top + edge(std::ceil(now_.Height)) + 2 * margin};
 }
 
-void Shape::paint(platform::Canvas& canvas) const
-{
-    // A caption's letters stand 14 pixels high in a box of 25, readable at a scale of 1.
-    constexpr double captionShare = 14.0 / 25;
-    const double scale = canvas.scale();
-    const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
-    canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
-                   now_.BorderColor);
-    if (!caption_.empty())
-        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale, WindowText);
-}
+void Shape::paint(platform::Canvas& canvas) const { detail::paintShape(canvas, now_, caption_); }
 
 // ---- Line
 
@@ -107,10 +98,28 @@ Bounds Line::bounds() const
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
-void Line::paint(platform::Canvas& canvas) const
+void Line::paint(platform::Canvas& canvas) const { detail::paintLine(canvas, now_); }
+
+namespace detail {
+
+void paintShape(platform::Canvas& canvas, const ShapeDesign& shape, const std::string& caption)
 {
-    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()), now_.BorderColor);
+    // A caption's letters stand 14 pixels high in a box of 25, readable at a scale of 1.
+    constexpr double captionShare = 14.0 / 25;
+    const double scale = canvas.scale();
+    const platform::DeviceBox box = ellipseBox(shape.Left, shape.Top, shape.Width, shape.Height, scale);
+    canvas.ellipse(box, shape.BorderWidth * scale, shape.BackStyle ? std::optional(shape.BackColor) : std::nullopt,
+                   shape.BorderColor);
+    if (!caption.empty())
+        canvas.text(box, caption, std::min(shape.Width, shape.Height) * captionShare * scale, WindowText);
 }
+
+void paintLine(platform::Canvas& canvas, const LineDesign& line)
+{
+    canvas.line(snapLine(line.X1, line.Y1, line.X2, line.Y2, canvas.scale()), line.BorderColor);
+}
+
+} // namespace detail
 
 // ---- Labels and buttons
 

@@ -90,6 +90,14 @@ std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 
 } // namespace
 
+std::string svgElements(const std::vector<PaintCall>& calls)
+{
+    std::string svg;
+    for (const PaintCall& call : calls)
+        svg += svgOf(call);
+    return svg;
+}
+
 std::optional<Snapshot> snapshot(const Form& form)
 {
     paintAll(form);
@@ -110,9 +118,7 @@ std::optional<Snapshot> snapshot(const Form& form)
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";
-    for (const PaintCall& call : record().painted)
-        html << svgOf(call);
-    html << "</svg>";
+    html << svgElements(record().painted) << "</svg>";
 
     int shownCount = 0;
     for (const TextState& text : window->texts) {

@@ -450,9 +450,9 @@ Module.korvelle = (() => {
       startJobs().postMessage({ id, job });
       if (failure) broke(failure);
     },
-    // Yes and No, or OK alone (then the answer is true however the box is closed).
-    // Its answers' words: Yes and No with their access keys' "&", and OK.
-    ask(prompt, title, yesNo, answers) {
+    // Yes and No, or OK alone (then the answer is true however the box is closed), beside the
+    // program's icon if asked. Its answers' words: Yes and No with their access keys' "&", and OK.
+    ask(prompt, title, yesNo, answers, withIcon) {
       ++asking;
       return new Promise((resolve) => {
         const dialog = document.createElement('dialog');
@@ -470,6 +470,14 @@ Module.korvelle = (() => {
         const buttons = document.createElement('div');
         buttons.append(...(yesNo ? [yes, no] : [yes]));
         dialog.append(heading, text, buttons);
+        if (withIcon) {
+          const icon = document.createElement('img');
+          icon.src = 'icon.svg';
+          icon.alt = '';
+          icon.className = 'korvelle-icon';
+          text.before(icon);
+          dialog.classList.add('korvelle-about-box');
+        }
         const answer = (value) => {
           document.removeEventListener('keydown', onKey, true);
           dialog.close();
@@ -492,6 +500,26 @@ Module.korvelle = (() => {
         document.body.append(dialog);
         dialog.showModal();
         yes.focus();
+      });
+    },
+    // The page's own guide in its language (how to play, written into the page by its build),
+    // as a modal dialog until OK or Escape closes it.
+    showGuide() {
+      const language = `[data-language="${document.documentElement.lang}"]`;
+      const dialog = document.querySelector(`.korvelle-guide${language}`) || document.querySelector('.korvelle-guide');
+      if (!dialog) return Promise.resolve();
+      ++asking;
+      return new Promise((resolve) => {
+        const ok = dialog.querySelector('button');
+        ok.onclick = () => dialog.close();
+        dialog.addEventListener('close', () => {
+          --asking;
+          resolve();
+          if (results.length) setTimeout(handResults, 0);
+        }, { once: true });
+        dialog.showModal();
+        dialog.querySelector('.korvelle-guide-text').scrollTop = 0;
+        ok.focus({ preventScroll: true });
       });
     },
     end(text) {

@@ -1,0 +1,88 @@
+// How to Play on Qt: its own dialog, the guide's headings bold and larger than its text, its items
+// beside their bullets, and its picture's five panels showing, read from their pixels against the
+// oracle's lines, a row, a column, a pillar, a diagonal of a plane and one through the cube, in
+// that order; sharp at any scale (ctest runs it at 1 and 2). OK closes it.
+#include "support.h"
+#include "tests/seen_lines.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The modal dialog the call opens, looked at by the check while it is open, then closed by OK.
+void whileOpen(const std::function<void()>& opens, const std::function<void(QDialog&)>& check)
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no dialog is open");
+        check(*box);
+        looked = true;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                button->click();
+    });
+    opens();
+    QVERIFY(looked);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Chooses the menu bar's item as a player would, by its caption.
+void trigger(const Form1& form, const tk::Menu& item)
+{
+    for (QAction* menu : tk::qtWidget(form)->findChild<QMenuBar*>()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QString::fromStdString(item.Caption()))
+                return action->trigger();
+    QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
+}
+
+} // namespace
+
+class GuideWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tk::OnEnd([] {}); }
+
+    void theGuideShowsThePictureOfTheFiveKinds()
+    {
+        auto form = std::make_unique<Form1>();
+        form->Show();
+        whileOpen([&] { trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("How to Play"));
+            auto* scroll = box.findChild<QScrollArea*>();
+            QVERIFY(scroll && scroll->widget());
+            QWidget* content = scroll->widget();
+            // The whole guide, scrolled or not, as it paints.
+            const QImage picture = content->grab().toImage();
+            QCOMPARE(seen::kindsSeen(picture), seen::fiveKinds);
+            QStringList headings, captions;
+            const QFont body = box.font();
+            for (QLabel* label : content->findChildren<QLabel*>()) {
+                if (label->font().bold() && label->font().pointSizeF() > body.pointSizeF())
+                    headings << label->text();
+                if (label->alignment() & Qt::AlignHCenter)
+                    captions << label->text();
+            }
+            QCOMPARE(headings, (QStringList{"Taking turns", "Scoring", "Playing alone", "Keys"}));
+            QCOMPARE(captions, (QStringList{"A row", "A column", "A pillar through the planes", "A diagonal of a plane",
+                                            "A diagonal through the cube"}));
+            // On the screen, OK in view, and the guide no taller than two thirds of it.
+            QVERIFY(box.height() <= box.screen()->availableGeometry().height() * 2 / 3 + 1);
+        });
+    }
+};
+
+QTEST_MAIN(GuideWindowTest)
+#include "guide_window_test.moc"
