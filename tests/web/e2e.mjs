@@ -1,8 +1,9 @@
 // The web page played in the system's headless Chromium, driven through the DevTools protocol
 // (puppeteer-core) as a person would: real mouse, keyboard and touch input, and every check
 // read from screenshots. The page is served by a server this test starts on 127.0.0.1.
-// Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES   (exits 77, skipped, without Chromium)
-// ORACLE_LINES is the tests' program that prints the 76 lines of four.
+// Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES LINES_SEEN   (exits 77, skipped, without Chromium)
+// ORACLE_LINES is the tests' program that prints the 76 lines of four; LINES_SEEN the one that
+// reads a picture of the kinds of line and prints the kinds it shows.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -284,6 +285,61 @@ async function phoneGame(browser, url) {
 const lines = JSON.parse(execFileSync(process.argv[3], { encoding: 'utf8' }));
 check(lines.length === 76, `the oracle lists ${lines.length} lines`);
 
+// How to Play on the page: the guide in the page once, in its dialog and not under the game,
+// in the page's words (a tap or a click, the bar, the page's keys); its picture's panels show,
+// read from their pixels against the oracle's lines, the five kinds; on a phone it fits the
+// screen. About shows the game's icon.
+async function guide(browser, url) {
+  const page = await browser.newPage();
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
+  const [headings, under] = await page.evaluate(() => [
+    [...document.querySelectorAll('h2')].filter((h) => h.textContent === 'Taking turns').length,
+    document.querySelectorAll('.korvelle-about h2, .korvelle-about li').length]);
+  check(headings === 1 && under === 0, `the guide is in the page once (${headings}), none of it under the game (${under})`);
+  const barButton = async (caption) => (await page.evaluateHandle((text) => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
+    .find((button) => button.textContent === text), caption)).asElement();
+  await (await barButton('How to Play')).click();
+  const box = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+  if (check(box !== null, 'How to Play opens the page\'s guide')) {
+    const text = await box.evaluate((d) => d.innerText);
+    const says = ['Tap or click a free cell', 'Under Computer', 'Ctrl+Shift+Z', 'F1 opens How to Play', 'Escape answers No'];
+    const never = ['mouse', 'menu', 'Ctrl+Q', 'Ctrl+Y', 'Windows', 'browser'];
+    check(says.every((words) => text.includes(words)) && !never.some((words) => text.includes(words)),
+          `the guide speaks of the page's ways alone: ${says.filter((w) => !text.includes(w)).concat(never.filter((w) => text.includes(w)))}`);
+    const shot = path.join(os.tmpdir(), `korvelle-lines-${process.pid}.png`);
+    await (await box.$('.korvelle-lines')).screenshot({ path: shot });
+    const kinds = JSON.parse(execFileSync(process.argv[4], [shot], { encoding: 'utf8' }));
+    fs.rmSync(shot, { force: true });
+    check(JSON.stringify(kinds) === JSON.stringify(['a row', 'a column', 'a pillar', 'a diagonal of a plane', 'a diagonal through the cube']),
+          `the guide's picture shows ${kinds.join(', ')}`);
+    await page.keyboard.press('Escape');
+    check(await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).then(() => true, () => false),
+          'Escape closes the guide');
+  }
+  await p.click([90, 216]); // "2 Players?": the game goes on
+  await p.click(cellMiddle(0));
+  check(await p.shows(ballPixel(0), blue), 'after the guide, the game goes on');
+  await (await barButton('About Korvelle')).click();
+  const about = await page.waitForSelector('dialog[open] img.korvelle-icon', { timeout: 5000 }).catch(() => null);
+  const icon = about ? await about.evaluate((img) => img.decode().then(() => img.naturalWidth, () => 0)) : 0;
+  check(icon > 0, 'About shows the game\'s icon');
+  await page.keyboard.press('Enter');
+  // On a phone: the guide in the screen, its OK in reach, its panels each in view as it scrolls.
+  await open(page, url, phone(320, 568));
+  await page.evaluate(() => sessionStorage.clear());
+  await (await barButton('How to Play')).click();
+  const small = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+  if (small) {
+    const [dialog, ok, panels] = await small.evaluate((d) => [d.getBoundingClientRect().toJSON(),
+      d.querySelector('button').getBoundingClientRect().toJSON(),
+      [...d.querySelectorAll('.korvelle-lines li')].map((li) => li.getBoundingClientRect().width)]);
+    check(dialog.left >= 0 && dialog.right <= 320 && dialog.bottom <= 568 && ok.bottom <= 568 && panels.every((w) => w >= 60),
+          `on a 320 × 568 phone the guide fits, its OK in view, its panels ${panels.map(Math.round)} wide`);
+    await page.keyboard.press('Escape');
+  }
+  await page.close();
+}
+
 // The page's Web Workers as the page made them, each message from one held back while the test
 // holds them, with a count of the workers made and the jobs posted to them.
 const watchWorkers = (page) => page.evaluateOnNewDocument(() => {
@@ -477,9 +533,9 @@ async function inFrench(url) {
     const lang = await page.evaluate(() => document.documentElement.lang);
     const early = await shown('.korvelle-early button');
     const menus = await shown('.korvelle-early-bar legend');
-    const headings = await shown('.korvelle-about h2');
-    check(lang === 'fr' && JSON.stringify(early) === counts && menus[0] === 'Partie' && headings[0] === 'Comment jouer',
-          `before its program the page is French: lang ${lang}, ${JSON.stringify(early)}, menu ${menus[0]}, ${headings[0]}`);
+    const title = await page.evaluate(() => document.querySelector('.korvelle-guide[lang="fr"] h1').textContent);
+    check(lang === 'fr' && JSON.stringify(early) === counts && menus[0] === 'Partie' && title === 'Comment jouer',
+          `before its program the page is French: lang ${lang}, ${JSON.stringify(early)}, menu ${menus[0]}, its guide ${title}`);
     release();
     await page.waitForSelector(programArea);
     const buttons = await shown(`${programArea} button`);
@@ -564,13 +620,13 @@ async function offline(browser) {
     .then(() => true, () => false);
   check(controlled, 'the service worker controls the page');
   const [about, csp, refused] = await page.evaluate(() => {
-    const heading = document.querySelector('.korvelle-about h2');
+    const heading = document.querySelector('.korvelle-about h1');
     const below = heading.getBoundingClientRect().top >= document.querySelector('.korvelle-place').getBoundingClientRect().bottom;
     return [heading.checkVisibility() && below ? heading.textContent : '',
             document.querySelector('meta[http-equiv="Content-Security-Policy"]').content, self.refused];
   });
-  check(about === 'How to play' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
-        'the page says how to play, under the game area and a strict Content-Security-Policy');
+  check(about === 'Korvelle' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
+        'the page names the game under the game area, and a strict Content-Security-Policy');
   check(refused.length === 0, `the policy refuses nothing the page has, its inline style included: ${refused.join(', ')}`);
   // What the page showed before the game started stayed where it was: nothing jumped down.
   const shifted = await page.evaluate(() => new Promise((resolve) => {
@@ -611,6 +667,7 @@ try {
   await phoneGame(browser, server.url);
   await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
+  await guide(browser, server.url);
   await inFrench(server.url);
   await workerFails(browser);
   await offline(browser);

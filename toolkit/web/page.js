@@ -511,12 +511,17 @@ Module.korvelle = (() => {
       ++asking;
       return new Promise((resolve) => {
         const ok = dialog.querySelector('button');
-        ok.onclick = () => dialog.close();
-        dialog.addEventListener('close', () => {
+        // Closed and answered in one go, as the question is: the program goes on before any
+        // later event (the close event would come a task later).
+        const close = () => {
+          dialog.oncancel = ok.onclick = null;
+          dialog.close();
           --asking;
           resolve();
           if (results.length) setTimeout(handResults, 0);
-        }, { once: true });
+        };
+        ok.onclick = close;
+        dialog.oncancel = (event) => { event.preventDefault(); close(); };
         dialog.showModal();
         dialog.querySelector('.korvelle-guide-text').scrollTop = 0;
         ok.focus({ preventScroll: true });
