@@ -11,13 +11,13 @@
 #include "rules/players.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/output.h"
 #include "toolkit/headless/picture.h"
 #include "window/form1.h"
 #include "window/help_text.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -70,14 +70,9 @@ std::string identifier(std::string_view name)
     return out;
 }
 
-bool write(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 } // namespace
+
+using tk::headless::writeOutput;
 
 int main(int argc, char** argv)
 {
@@ -147,7 +142,8 @@ int main(int argc, char** argv)
     const std::string css = "/* The panels of the picture of the kinds of line, drawn by the build. */\n"
                             ".korvelle-lines svg { aspect-ratio: " + std::to_string(box.right - box.left) + " / " +
                             std::to_string(box.bottom - box.top) + "; }\n";
-    if (!write(out + "/pictures.cpp", cpp) || !write(out + "/pictures.svg", svg) || !write(out + "/pictures.css", css))
-        return 1;
-    return 0;
+    return writeOutput(out + "/pictures.cpp", cpp) && writeOutput(out + "/pictures.svg", svg) &&
+                   writeOutput(out + "/pictures.css", css)
+               ? 0
+               : 1;
 }

@@ -8,6 +8,7 @@
 //   OUT_DIR/languages.json: a language's name (lower case, "pt_br" or "pt") → the tag it is shown in.
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/output.h"
 #include "toolkit/headless/snapshot.h"
 #include "toolkit/language.h"
 #include "toolkit/words.h"
@@ -15,7 +16,6 @@
 #include "window/help.h"
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -47,14 +47,9 @@ std::string lower(std::string_view text)
     return out;
 }
 
-bool write(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 } // namespace
+
+using tk::headless::writeOutput;
 
 int main(int argc, char** argv)
 {
@@ -82,9 +77,9 @@ int main(int argc, char** argv)
         for (const tk::Message& each : guideWords)
             words += tk::tr(each) + "\n";
         const std::string name(tag);
-        if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css) ||
-            !write(out + "/how-to-play-" + name + ".md", howToPlayMarkdown() + "\n") ||
-            !write(out + "/words-" + name + ".txt", words))
+        if (!writeOutput(out + "/frame-" + name + ".html", frame->html) || !writeOutput(out + "/frame.css", frame->css) ||
+            !writeOutput(out + "/how-to-play-" + name + ".md", howToPlayMarkdown() + "\n") ||
+            !writeOutput(out + "/words-" + name + ".txt", words))
             return 1;
         // What the core's matcher makes of this language with its region and alone.
         const std::string language = lower(tag.substr(0, tag.find('_')));
@@ -94,5 +89,5 @@ int main(int argc, char** argv)
                 table += (table.empty() ? "" : ",") + ("\"" + key + "\":\"" + bcp47(tk::Languages()[*chosen]) + "\"");
         }
     }
-    return write(out + "/languages.json", "{" + table + "}") ? 0 : 1;
+    return writeOutput(out + "/languages.json", "{" + table + "}") ? 0 : 1;
 }

@@ -160,6 +160,23 @@ class EndToEndTest : public QObject {
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
+    // A window's place and size on the screen, as xdotool reads them; empty if it has none.
+    QRect geometryOf(const QString& window)
+    {
+        std::optional<int> x, y, width, height;
+        for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+            if (line.startsWith("X="))
+                x = line.mid(2).toInt();
+            if (line.startsWith("Y="))
+                y = line.mid(2).toInt();
+            if (line.startsWith("WIDTH="))
+                width = line.mid(6).toInt();
+            if (line.startsWith("HEIGHT="))
+                height = line.mid(7).toInt();
+        }
+        return x && y && width && height ? QRect(*x, *y, *width, *height) : QRect();
+    }
+
     // The main window, and its client area below its menu bar, at a scale of its logical pixels.
     void findMainWindow(const QString& notThis = {}, int scale = 1)
     {
@@ -171,19 +188,10 @@ class EndToEndTest : public QObject {
             mainWindow = windows.first();
             return true;
         }, windowDeadline));
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        std::optional<int> x, y, height;
-        for (const QString& line : geometry.split('\n')) {
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-        }
-        QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
-        origin = {*x, *y + *height - 408 * scale}; // the client area is the window's below its menu bar
-        menuBar = {QPoint(*x, *y), QPoint(*x + 384 * scale - 1, origin.y() - 1)};
+        const QRect window = geometryOf(mainWindow);
+        QVERIFY2(!window.isNull(), qPrintable("no place for window " + mainWindow));
+        origin = {window.x(), window.bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
+        menuBar = {window.topLeft(), QPoint(window.x() + 384 * scale - 1, origin.y() - 1)};
     }
 
     void expectButtons()
@@ -490,23 +498,10 @@ private slots:
             guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
             return !guide.isEmpty();
         }, windowDeadline), "no window opened titled How to Play");
-        QRect box;
         QStringList kinds;
         const bool seen = QTest::qWaitFor([&] {
-            const QString geometry = xdotool({"getwindowgeometry", "--shell", guide});
-            int x = 0, y = 0, width = 0, height = 0;
-            for (const QString& line : geometry.split('\n')) {
-                if (line.startsWith("X="))
-                    x = line.mid(2).toInt();
-                if (line.startsWith("Y="))
-                    y = line.mid(2).toInt();
-                if (line.startsWith("WIDTH="))
-                    width = line.mid(6).toInt();
-                if (line.startsWith("HEIGHT="))
-                    height = line.mid(7).toInt();
-            }
-            box = QRect(x, y, width, height).intersected(screen().rect());
-            kinds = seen::kindsSeen(screen().copy(box));
+            const QImage shot = screen();
+            kinds = seen::kindsSeen(shot.copy(geometryOf(guide).intersected(shot.rect())));
             return kinds == seen::fiveKinds;
         }, screenDeadline);
         QVERIFY2(seen, qPrintable("the guide's picture shows " + kinds.join(", ")));

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -37,16 +35,6 @@ void whileOpen(const std::function<void()>& opens, const std::function<void(QDia
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-// Chooses the menu bar's item as a player would, by its caption.
-void trigger(const Form1& form, const tk::Menu& item)
-{
-    for (QAction* menu : tk::qtWidget(form)->findChild<QMenuBar*>()->actions())
-        for (QAction* action : menu->menu()->actions())
-            if (action->text() == QString::fromStdString(item.Caption()))
-                return action->trigger();
-    QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
-}
-
 } // namespace
 
 class GuideWindowTest : public QObject {
@@ -59,7 +47,7 @@ private slots:
     {
         auto form = std::make_unique<Form1>();
         form->Show();
-        whileOpen([&] { trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
+        whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
             QCOMPARE(box.windowTitle(), QStringLiteral("How to Play"));
             auto* scroll = box.findChild<QScrollArea*>();
             QVERIFY(scroll && scroll->widget());
