@@ -89,7 +89,10 @@ foreach(name IN LISTS frames)
 endforeach()
 string(REGEX REPLACE "\n$" "" ABOUT "${ABOUT}")
 string(REGEX REPLACE "\n$" "" GUIDES "${GUIDES}")
+# The picture's symbols wait in a template, out of the first frame's way (building their SVG made
+# it a third slower), until the guide first opens.
 file(READ ${PICTURES_DIR}/pictures.svg PICTURES)
+set(PICTURES "<template class=\"korvelle-pictures\">${PICTURES}</template>")
 set(WORDS "{${WORDS}}")
 file(READ ${HERE}/page.css page)
 file(READ ${FRAME}/frame.css frame)

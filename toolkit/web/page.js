@@ -508,6 +508,8 @@ Module.korvelle = (() => {
       const language = `[data-language="${document.documentElement.lang}"]`;
       const dialog = document.querySelector(`.korvelle-guide${language}`) || document.querySelector('.korvelle-guide');
       if (!dialog) return Promise.resolve();
+      const pictures = document.querySelector('template.korvelle-pictures'); // drawn once, for every language
+      if (pictures) pictures.replaceWith(pictures.content);
       ++asking;
       return new Promise((resolve) => {
         const ok = dialog.querySelector('button');
