@@ -146,7 +146,7 @@ void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
     // or two thirds of the screen.
     const int textWidth = QFontMetrics(box.font()).averageCharWidth() * lineCharacters;
     const int width = std::max(textWidth, content->minimumSizeHint().width());
-    content->setFixedWidth(width);
+    content->setMinimumWidth(width);
     const int frame = 2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width();
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() * roomThirds / 3 : QWIDGETSIZE_MAX;
@@ -154,8 +154,6 @@ void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
     const int textHeight = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
     const int height = std::min(room, textHeight + ok->sizeHint().height() + layout->spacing() + margins.top() +
                                           margins.bottom() + 2 * scroll->frameWidth());
-    content->setMinimumWidth(width);
-    content->setMaximumWidth(QWIDGETSIZE_MAX);
     box.resize(width + frame + margins.left() + margins.right(), height);
     qt::keepSizeSafe(box);
     ok->button(QDialogButtonBox::Ok)->setFocus();
