@@ -298,6 +298,13 @@ async function guide(browser, url) {
   check(headings === 1 && under === 0, `the guide is in the page once (${headings}), none of it under the game (${under})`);
   const barButton = async (caption) => (await page.evaluateHandle((text) => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
     .find((button) => button.textContent === text), caption)).asElement();
+  // Each shortcut in its control's tooltip and named for screen readers, on the bar and its first frame.
+  const tips = await page.evaluate(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
+    .map((b) => `${b.textContent}=${b.title}/${b.getAttribute('aria-keyshortcuts') || ''}`));
+  const early = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  check(['Undo=Ctrl+Z/Control+Z', 'Redo=Ctrl+Shift+Z/Control+Shift+Z', 'Hint=H/H', 'How to Play=F1/F1', 'About Korvelle=/']
+    .every((tip) => tips.includes(tip)) && early.includes('title="Ctrl+Z" aria-keyshortcuts="Control+Z">Undo<'),
+        `the bar's shortcuts in their tooltips and aria-keyshortcuts: ${tips.join(', ')}`);
   await (await barButton('How to Play')).click();
   const box = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
   if (check(box !== null, 'How to Play opens the page\'s guide')) {
@@ -336,6 +343,29 @@ async function guide(browser, url) {
     check(dialog.left >= 0 && dialog.right <= 320 && dialog.bottom <= 568 && ok.bottom <= 568 && panels.every((w) => w >= 60),
           `on a 320 × 568 phone the guide fits, its OK in view, its panels ${panels.map(Math.round)} wide`);
     await page.keyboard.press('Escape');
+  }
+  await page.close();
+}
+
+// "Play again?" stands aside, the board in view beside or above it, whatever the screen: a full
+// board taken up from the tab's session asks it at once.
+async function questionAside(browser, url) {
+  const cell = (c) => `${'BR'[c % 2]}${Math.floor(c / 16) + 1}${Math.floor(c / 4) % 4 + 1}${c % 4 + 1}`;
+  const full = `Korvelle record 2\n2 - easy: ${[...Array(64).keys()].map(cell).join(' ')}`;
+  const page = await browser.newPage();
+  for (const [width, height] of [[320, 568], [360, 640], [640, 360], [844, 390], [1280, 800]]) {
+    await open(page, url, phone(width, height));
+    await page.evaluate((text) => sessionStorage.setItem('korvelle.game', text), full);
+    await page.reload();
+    const box = await page.waitForSelector('dialog[open]', { timeout: 10000 }).catch(() => null);
+    if (!check(box !== null, `${width} × ${height}: the full board asks "Play again?"`)) continue;
+    const [question, board] = await page.evaluate((area) => [document.querySelector('dialog[open]').getBoundingClientRect().toJSON(),
+      document.querySelector(area).getBoundingClientRect().toJSON()], programArea);
+    const apart = question.top >= board.bottom || question.left >= board.right;
+    const inView = question.left >= 0 && question.top >= 0 && question.right <= width && question.bottom <= height;
+    check(apart && inView, `${width} × ${height}: "Play again?" in view and off the board (${Math.round(question.left)}-${Math.round(question.right)} × ${Math.round(question.top)}-${Math.round(question.bottom)}; the board to ${Math.round(board.right)} × ${Math.round(board.bottom)})`);
+    await page.keyboard.press('Escape'); // No: the game is over
+    await page.evaluate(() => sessionStorage.clear());
   }
   await page.close();
 }
@@ -668,6 +698,7 @@ try {
   await againstComputer(browser, server.url);
   await firstFrame(browser, server.url);
   await guide(browser, server.url);
+  await questionAside(browser, server.url);
   await inFrench(server.url);
   await workerFails(browser);
   await offline(browser);

@@ -64,10 +64,14 @@ std::string controlOf(const MenuState& item)
 {
     const std::string caption = escaped(withoutAccessKey(item.caption));
     const std::string state = std::string(item.checked ? " checked" : "") + (item.enabled ? "" : " disabled");
+    // Its shortcut in its tooltip, and named for screen readers, as page.js gives them.
+    const std::string shortcut = shortcutText(item.spec.shortcut);
+    const std::string tip = shortcut.empty() ? "" : a("title", shortcut);
+    const std::string keys = shortcut.empty() ? "" : a("aria-keyshortcuts", shortcutText(item.spec.shortcut, true));
     if (item.spec.kind == MenuKind::command)
-        return R"(<button type="button")" + state + ">" + caption + "</button>";
-    return "<label><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
-           a("name", "korvelle-early-" + std::to_string(item.parent)) + state + ">" + caption + "</label>";
+        return R"(<button type="button")" + tip + keys + state + ">" + caption + "</button>";
+    return "<label" + tip + "><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
+           a("name", "korvelle-early-" + std::to_string(item.parent)) + keys + state + ">" + caption + "</label>";
 }
 
 // The form's menus as the page's bar: a group of controls for each menu; no Quit, as a page

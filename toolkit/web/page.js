@@ -375,7 +375,8 @@ Module.korvelle = (() => {
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
     // A menu on the bar is a group; its commands are buttons, its check items check boxes and its
     // choice items radio buttons, named for screen readers by their captions.
-    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key) {
+    // Its shortcut, if any, is in its tooltip and named for screen readers (aria-keyshortcuts).
+    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, shortcut, keys) {
       const win = windows.get(window);
       const text = accessKeyless(caption);
       let element, input;
@@ -399,6 +400,10 @@ Module.korvelle = (() => {
           element.append(input, text);
         }
         input.addEventListener('click', () => menuClick(id));
+        if (shortcut) {
+          element.title = shortcut;
+          input.setAttribute('aria-keyshortcuts', keys);
+        }
         const group = menus.get(parent);
         (group ? group.element : win.bar).append(element);
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
