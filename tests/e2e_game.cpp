@@ -96,35 +96,6 @@ bool closeThroughTheWindowSystem(const QString& window)
     return sent;
 }
 
-// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
-bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
-
-// Dark, and drawn since `before`: not whatever lay there already.
-bool newInk(const QImage& before, const QImage& image, QPoint at)
-{
-    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
-}
-
-struct Run {
-    int first, last;
-    int middle() const { return (first + last) / 2; }
-};
-
-// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
-// one: the titles of a menu bar, the lines of a menu.
-QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
-{
-    QList<Run> runs;
-    for (int at = from; at <= to; ++at)
-        if (inked(at)) {
-            if (!runs.isEmpty() && at - runs.last().last <= gap)
-                runs.last().last = at;
-            else
-                runs.append({at, at});
-        }
-    return runs;
-}
-
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -160,23 +131,6 @@ class EndToEndTest : public QObject {
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
-    // A window's place and size on the screen, as xdotool reads them; empty if it has none.
-    QRect geometryOf(const QString& window)
-    {
-        std::optional<int> x, y, width, height;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-            if (line.startsWith("WIDTH="))
-                width = line.mid(6).toInt();
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-        }
-        return x && y && width && height ? QRect(*x, *y, *width, *height) : QRect();
-    }
-
     // The main window, and its client area below its menu bar, at a scale of its logical pixels.
     void findMainWindow(const QString& notThis = {}, int scale = 1)
     {
@@ -188,10 +142,10 @@ class EndToEndTest : public QObject {
             mainWindow = windows.first();
             return true;
         }, windowDeadline));
-        const QRect window = geometryOf(mainWindow);
-        QVERIFY2(!window.isNull(), qPrintable("no place for window " + mainWindow));
-        origin = {window.x(), window.bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
-        menuBar = {window.topLeft(), QPoint(window.x() + 384 * scale - 1, origin.y() - 1)};
+        const std::optional<QRect> place = windowGeometry(mainWindow);
+        QVERIFY2(place, qPrintable("no place for window " + mainWindow));
+        origin = {place->left(), place->bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->left() + 384 * scale - 1, origin.y() - 1)};
     }
 
     void expectButtons()
@@ -501,7 +455,7 @@ private slots:
         QStringList kinds;
         const bool seen = QTest::qWaitFor([&] {
             const QImage shot = screen();
-            kinds = seen::kindsSeen(shot.copy(geometryOf(guide).intersected(shot.rect())));
+            kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
             return kinds == seen::fiveKinds;
         }, screenDeadline);
         QVERIFY2(seen, qPrintable("the guide's picture shows " + kinds.join(", ")));

@@ -45,8 +45,9 @@ public:
     void line(const platform::DeviceLine& pixels, Color color) override
     {
         Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
-        pen.SetStartCap(Gdiplus::LineCapSquare);
-        pen.SetEndCap(Gdiplus::LineCapSquare);
+        const Gdiplus::LineCap ends = pixels.roundEnds ? Gdiplus::LineCapRound : Gdiplus::LineCapSquare;
+        pen.SetStartCap(ends);
+        pen.SetEndCap(ends);
         g_.DrawLine(&pen, real(pixels.x1), real(pixels.y1), real(pixels.x2), real(pixels.y2));
     }
 

@@ -195,7 +195,15 @@ private:
             return 0;
         }
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
-        case WM_DRAWITEM: drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
+        case WM_MEASUREITEM:
+            if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return measureMenuItem(hwnd_, item);
+            break;
+        case WM_DRAWITEM:
+            if (const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return drawMenuItem(hwnd_, item);
+            drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
         case WM_COMMAND:
             if (!l && clickMenu(LOWORD(w))) // a menu item's, from its menu or its shortcut
                 return 0;
