@@ -340,6 +340,51 @@ async function guide(browser, url) {
   await page.close();
 }
 
+// The menus' bar tidy at every size the tests use, in every language the page speaks: every
+// control in the bar and each of its words whole, and, where a group's controls stand in more
+// than one column, never one alone in a row (no strength by itself).
+async function barTidy(browser, url) {
+  const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
+  const probe = await browser.newPage();
+  await probe.goto(url);
+  const languages = await probe.evaluate(() => [...document.querySelectorAll('.korvelle-early-bar')].map((bar) => bar.lang));
+  await probe.close();
+  const untidy = [];
+  for (const language of languages) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument((tag) => Object.defineProperty(navigator, 'languages', { get: () => [tag] }), language);
+    for (const [width, height] of sizes) {
+      await open(page, url, phone(width, height));
+      const faults = await page.evaluate(() => {
+        const found = [];
+        const bar = document.querySelector('.korvelle-bar:not([hidden])').getBoundingClientRect();
+        for (const control of document.querySelectorAll('.korvelle-bar:not([hidden]) :is(button, label)')) {
+          const box = control.getBoundingClientRect();
+          if (box.left < bar.left - 0.5 || box.right > bar.right + 0.5) found.push(`${control.textContent} outside the bar`);
+          control.style.overflowWrap = 'normal'; // a word that could not stand whole would stick out
+          if (control.scrollWidth > control.clientWidth + 1) found.push(`${control.textContent} breaks a word`);
+          control.style.overflowWrap = '';
+        }
+        for (const grid of document.querySelectorAll('.korvelle-bar:not([hidden]) :is(.korvelle-menu, .korvelle-group)')) {
+          const rows = new Map();
+          for (const control of grid.querySelectorAll(':scope > :is(button, label)')) {
+            const top = Math.round(control.getBoundingClientRect().top);
+            rows.set(top, (rows.get(top) || 0) + 1);
+          }
+          const counts = [...rows.values()];
+          if (counts.length > 1 && counts.some((n) => n === 1) && counts.some((n) => n > 1))
+            found.push(`${grid.firstElementChild.textContent}: rows of ${counts}`);
+        }
+        return found;
+      });
+      if (faults.length) untidy.push(`${language} ${width} × ${height}: ${faults.join(', ')}`);
+    }
+    await page.close();
+  }
+  check(untidy.length === 0, `the bar is tidy in ${languages.length} languages at ${sizes.length} sizes` +
+        (untidy.length ? `: ${untidy.join('; ')}` : ''));
+}
+
 // "Play again?" stands aside, the board in view beside or above it, whatever the screen: a full
 // board taken up from the tab's session asks it at once.
 async function questionAside(browser, url) {
@@ -679,6 +724,7 @@ await runSuite('e2e.mjs', async (browser, url) => {
   await touch(browser, url);
   await keyboardGame(browser, url);
   await screens(browser, url);
+  await barTidy(browser, url);
   await phoneGame(browser, url);
   await againstComputer(browser, url);
   await firstFrame(browser, url);
