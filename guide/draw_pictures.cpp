@@ -5,10 +5,12 @@
 // Usage: draw_pictures OUT_DIR
 //   OUT_DIR/pictures.cpp: the pictures for the program to carry (tk::detail::shippedPictures);
 //   OUT_DIR/pictures.svg: each as an SVG symbol, korvelle-lines-NAME, for the page;
-//   OUT_DIR/pictures.css: the panels' shape, for the page's style.
+//   OUT_DIR/pictures.css: the panels' shape, and their lines' colours in each appearance, for the
+//   page's style.
 #include "board/geometry.h"
 #include "rules/lines.h"
 #include "rules/players.h"
+#include "toolkit/appearance.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/headless/output.h"
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,17 +54,51 @@ std::string number(double value)
     return text;
 }
 
+std::string roleOf(tk::Role role) { return "tk::Role(" + std::to_string(static_cast<int>(role)) + ")"; } // by its number
+
+std::string css(tk::Color c)
+{
+    return "rgb(" + std::to_string(tk::RedOf(c)) + "," + std::to_string(tk::GreenOf(c)) + "," + std::to_string(tk::BlueOf(c)) + ")";
+}
+
+// The outlines' and lines' colours in each appearance the page may show, by the colour the
+// symbols are drawn in: each light colour stands for one appearance's colour in every one, or
+// the build stops. Forced colours draw them in the page's words' colour.
+std::optional<std::string> appearanceStyle(const std::vector<tk::PictureElement>& elements)
+{
+    std::map<tk::Color, tk::Role> roles; // by the light colour each is drawn in
+    for (const tk::PictureElement& element : elements) {
+        const auto [color, role] = std::visit([](const auto& e) { return std::pair(e.BorderColor, e.BorderRole); }, element);
+        const auto [at, added] = roles.emplace(color, role);
+        for (tk::Appearance appearance : {tk::Appearance::dark, tk::Appearance::highContrast})
+            if (!added && tk::appearanceColor(at->second, {appearance}) != tk::appearanceColor(role, {appearance}))
+                return std::nullopt;
+    }
+    std::string style;
+    for (const auto& [appearance, query] : {std::pair(tk::Appearance::dark, "(prefers-color-scheme: dark)"),
+                                            std::pair(tk::Appearance::highContrast, "(prefers-contrast: more)")}) {
+        style += std::string("@media ") + query + " {";
+        for (const auto& [color, role] : roles)
+            style += " .korvelle-symbols [stroke=\"" + css(color) + "\"] { stroke: " + css(tk::appearanceColor(role, {appearance})) +
+                     "; }";
+        style += " }\n";
+    }
+    return style + "@media (forced-colors: active) { .korvelle-symbols [stroke] { stroke: CanvasText; } }\n";
+}
+
 std::string cppOf(const tk::PictureElement& element)
 {
     if (const auto* shape = std::get_if<tk::ShapeDesign>(&element))
         return "tk::ShapeDesign{.Left = " + number(shape->Left) + ", .Top = " + number(shape->Top) +
                ", .Width = " + number(shape->Width) + ", .Height = " + number(shape->Height) +
                ", .BackColor = " + std::to_string(shape->BackColor) + ", .BackStyle = " + std::to_string(shape->BackStyle) +
-               ", .BorderColor = " + std::to_string(shape->BorderColor) +
+               ", .BorderColor = " + std::to_string(shape->BorderColor) + ", .BorderRole = " + roleOf(shape->BorderRole) +
                ", .BorderWidth = " + std::to_string(shape->BorderWidth) + ", .Visible = true}";
     const auto& line = std::get<tk::LineDesign>(element);
     return "tk::LineDesign{.X1 = " + number(line.X1) + ", .Y1 = " + number(line.Y1) + ", .X2 = " + number(line.X2) +
-           ", .Y2 = " + number(line.Y2) + ", .BorderColor = " + std::to_string(line.BorderColor) + ", .Visible = true}";
+           ", .Y2 = " + number(line.Y2) + ", .BorderColor = " + std::to_string(line.BorderColor) +
+           ", .BorderRole = " + roleOf(line.BorderRole) + ", .BorderWidth = " + std::to_string(line.BorderWidth) +
+           ", .Visible = true}";
 }
 
 std::string identifier(std::string_view name)
@@ -139,11 +177,16 @@ int main(int argc, char** argv)
            "} // namespace tk::detail\n";
     const std::string svg = "<svg class=\"korvelle-symbols\" aria-hidden=\"true\" width=\"0\" height=\"0\" "
                             "stroke-linecap=\"square\">" + symbols + "</svg>";
-    const std::string css = "/* The panels of the picture of the kinds of line, drawn by the build. */\n"
-                            ".korvelle-lines svg { aspect-ratio: " + std::to_string(box.right - box.left) + " / " +
-                            std::to_string(box.bottom - box.top) + "; }\n";
+    const std::optional<std::string> appearances = appearanceStyle(all);
+    if (!appearances) {
+        std::cerr << "draw_pictures: two roles drawn in one colour show different colours in another appearance\n";
+        return 1;
+    }
+    const std::string style = "/* The panels of the picture of the kinds of line, drawn by the build, in each appearance. */\n"
+                              ".korvelle-lines svg { aspect-ratio: " + std::to_string(box.right - box.left) + " / " +
+                              std::to_string(box.bottom - box.top) + "; }\n" + *appearances;
     return writeOutput(out + "/pictures.cpp", cpp) && writeOutput(out + "/pictures.svg", svg) &&
-                   writeOutput(out + "/pictures.css", css)
+                   writeOutput(out + "/pictures.css", style)
                ? 0
                : 1;
 }

@@ -3,6 +3,7 @@
 // oracle's lines, a row, a column, a pillar, a diagonal of a plane and one through the cube, in
 // that order; sharp at any scale (ctest runs it at 1 and 2). OK closes it.
 #include "support.h"
+#include "toolkit/appearance.h"
 #include "tests/seen_lines.h"
 
 #include <QAbstractButton>
@@ -69,6 +70,34 @@ private slots:
             // On the screen, OK in view, and the guide no taller than two thirds of it.
             QVERIFY(box.height() <= box.screen()->availableGeometry().height() * 2 / 3 + 1);
         });
+    }
+
+    // On a dark desktop the guide is dark: its words read on its page, and its picture stands on
+    // the board's dark ground, its five kinds still there.
+    void aDarkDesktopsGuideIsDark()
+    {
+        const QPalette desktop = QApplication::palette();
+        const QColor dark(53, 53, 53);
+        QApplication::setPalette(QPalette(dark, dark)); // what a dark desktop theme hands Qt
+        auto form = std::make_unique<Form1>();
+        form->Show();
+        whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
+            QWidget* content = box.findChild<QScrollArea*>()->widget();
+            const QImage picture = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(seen::kindsSeen(picture), seen::fiveKinds);
+            const tk::Color ground = tk::appearances[std::size_t(tk::Role::ground)].dark;
+            const seen::Panel first = seen::panels(picture).front();
+            QCOMPARE(support::colorName(support::pixel(picture, first.box.left() - 8, first.box.top())), support::colorName(ground));
+            for (QLabel* label : content->findChildren<QLabel*>()) {
+                const auto color = [&](QPalette::ColorRole role) {
+                    const QColor c = label->palette().color(role);
+                    return tk::RGB(c.red(), c.green(), c.blue());
+                };
+                QVERIFY2(oracle::contrast(color(label->foregroundRole()), color(content->backgroundRole())) >= 4.5,
+                         qPrintable(label->text()));
+            }
+        });
+        QApplication::setPalette(desktop);
     }
 };
 

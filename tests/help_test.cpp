@@ -4,6 +4,7 @@
 // names the version and the licence beside the game's icon.
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
+#include "toolkit/appearance.h"
 #include "toolkit/headless/headless.h"
 #include "window/form1.h"
 
@@ -145,6 +146,38 @@ private slots:
                                   [](const auto& call) { return call.kind == tk::headless::PaintCall::line; }) >= 44);
         }
         QCOMPARE(shown.size(), std::size_t(5));
+    }
+
+    // In another appearance the picture's lines and outlines take its colours, each reading on
+    // its ground at a contrast of 3 or more; the balls keep their owners' colours.
+    void thePictureFollowsTheAppearance_data()
+    {
+        QTest::addColumn<int>("appearance");
+        QTest::newRow("dark") << int(tk::Appearance::dark);
+        QTest::newRow("high contrast") << int(tk::Appearance::highContrast);
+    }
+    void thePictureFollowsTheAppearance()
+    {
+        QFETCH(int, appearance);
+        const tk::AppearanceAsked asked{tk::Appearance(appearance)};
+        tk::headless::askAppearance(asked);
+        Form1 form;
+        form.Show();
+        tk::headless::click(form.HowToPlayItem());
+        tk::headless::askAppearance({});
+        const tk::headless::Guide& guide = tk::headless::record().guides.back();
+        const tk::Color ground = tk::appearanceColor(tk::Role::ground, asked);
+        int drawn = 0;
+        for (std::size_t at = 0; at < guide.parts.size(); ++at)
+            for (const tk::headless::PaintCall& call : guide.painted[at]) {
+                ++drawn;
+                QVERIFY2(oracle::contrast(call.outline, ground) >= 3,
+                         qPrintable(QStringLiteral("a stroke of %1 on %2").arg(call.outline, 6, 16).arg(ground, 6, 16)));
+                if (call.kind == tk::headless::PaintCall::ellipse && call.fill)
+                    QVERIFY(std::any_of(oracle::players.begin(), oracle::players.end(),
+                                        [&](const oracle::Player& p) { return p.color == *call.fill; }));
+            }
+        QVERIFY(drawn > 5 * 44);
     }
 
     // Each platform's guide, as its program, manual page, zip or page has it, names its own keys

@@ -131,9 +131,9 @@ void paintShape(platform::Canvas& canvas, const ShapeDesign& shape, const std::s
     const double scale = canvas.scale();
     const platform::DeviceBox box = ellipseBox(shape.Left, shape.Top, shape.Width, shape.Height, scale);
     canvas.ellipse(box, shape.BorderWidth * scale, shape.BackStyle ? std::optional(shape.BackColor) : std::nullopt,
-                   shape.BorderColor);
+                   shown(shape.BorderColor, shape.BorderRole));
     if (!caption.empty())
-        canvas.text(box, caption, std::min(shape.Width, shape.Height) * captionShare * scale, WindowText);
+        canvas.text(box, caption, std::min(shape.Width, shape.Height) * captionShare * scale, shown(WindowText, Role::labelText));
 }
 
 void paintLine(platform::Canvas& canvas, const LineDesign& line)
@@ -142,7 +142,7 @@ void paintLine(platform::Canvas& canvas, const LineDesign& line)
     // A wide line ends round: a stroke through the middles of balls then ends alike at any
     // slant, inside the last ball, where a square end's corners would poke out on a diagonal.
     snapped.roundEnds = line.BorderWidth > 1;
-    canvas.line(snapped, line.BorderColor);
+    canvas.line(snapped, shown(line.BorderColor, line.BorderRole));
 }
 
 } // namespace detail

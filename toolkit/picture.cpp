@@ -1,4 +1,5 @@
 #include "toolkit/picture.h"
+#include "toolkit/appearance.h"
 
 #include <cmath>
 
@@ -36,6 +37,8 @@ const ShippedPicture* shippedPicture(std::string_view name)
 
 int ShownPicture::width() const { return static_cast<int>(std::ceil((picture_.box.right - picture_.box.left) * scale_)); }
 int ShownPicture::height() const { return static_cast<int>(std::ceil((picture_.box.bottom - picture_.box.top) * scale_)); }
+
+Color ShownPicture::ground() const { return shown(WindowBackground, Role::ground); }
 
 void ShownPicture::paint(platform::Canvas& canvas) const
 {

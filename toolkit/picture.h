@@ -38,6 +38,7 @@ public:
     ShownPicture(const ShippedPicture& picture, double scale) : picture_(picture), scale_(scale) {}
     int width() const override;
     int height() const override;
+    Color ground() const override;
     void paint(platform::Canvas& canvas) const override;
 
 private:

@@ -315,6 +315,25 @@ async function guide(browser, url) {
     await page.keyboard.press('Escape');
     check(await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).then(() => true, () => false),
           'Escape closes the guide');
+    // Dark: the guide and its picture's ground go dark, its lines light, its five kinds still there.
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await (await barButton('How to Play')).click();
+    const dark = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+    if (dark) {
+      const [dialogGround, panelGround, stroke] = await dark.evaluate((d) => [getComputedStyle(d).backgroundColor,
+        getComputedStyle(d.querySelector('.korvelle-lines svg')).backgroundColor,
+        getComputedStyle(document.querySelector('.korvelle-symbols line')).stroke]);
+      const darkShot = path.join(os.tmpdir(), `korvelle-lines-dark-${process.pid}.png`);
+      await (await dark.$('.korvelle-lines')).screenshot({ path: darkShot });
+      const darkKinds = JSON.parse(execFileSync(process.argv[4], [darkShot], { encoding: 'utf8' }));
+      fs.rmSync(darkShot, { force: true });
+      check(dialogGround === panelGround && dialogGround !== 'rgb(255, 255, 255)' && stroke !== 'rgb(0, 0, 0)' && darkKinds.length === 5 &&
+            !darkKinds.includes('no one kind of line'),
+            `dark, the guide is dark (${dialogGround}), its picture on it (${panelGround}), its lines ${stroke}, showing ${darkKinds}`);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).catch(() => null);
+    }
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   }
   await p.click([90, 216]); // "2 Players?": the game goes on
   await p.click(cellMiddle(0));

@@ -1,8 +1,10 @@
-// A guide (How to Play) in a dialog of its own: its text in labels, in the system's font and
-// palette, its headings larger and bold, each run of pictures a row of panels over their captions,
+// A guide (How to Play) in a dialog of its own: its text in labels, in the system's font and the
+// palette of the appearance shown (the toolkit's chrome, as a message box's), its headings larger
+// and bold, each run of pictures a row of panels over their captions,
 // all in a scroll area as high as the text or two thirds of the screen, whichever is less, its
 // OK in view.
 #include "toolkit/platform.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/canvas.h"
 #include "toolkit/qt/window.h"
 #include "toolkit/words.h"
@@ -39,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), qt::toQColor(WindowBackground));
+        painter.fillRect(rect(), qt::toQColor(picture_.ground()));
         painter.setRenderHint(QPainter::Antialiasing);
         qt::Canvas canvas(painter);
         picture_.paint(canvas);
@@ -53,6 +55,7 @@ QLabel* textLabel(const std::string& text)
 {
     auto* label = new QLabel(QString::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Text); // its words' colour on the page's ground (Base)
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
@@ -99,7 +102,7 @@ QWidget* itemRow(const std::string& text)
 QWidget* contentOf(const std::vector<GuidePart>& parts)
 {
     auto* content = new QWidget;
-    content->setBackgroundRole(QPalette::Base);
+    content->setBackgroundRole(QPalette::Base); // the ground text stands on, in every appearance
     content->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(content);
     for (std::size_t at = 0; at < parts.size(); ++at) {
@@ -129,6 +132,7 @@ QWidget* contentOf(const std::vector<GuidePart>& parts)
 void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
 {
     QDialog box(QApplication::activeWindow());
+    qt::takeChrome(box); // in the appearance shown, as the message boxes
     box.setWindowTitle(QString::fromStdString(title));
     auto* scroll = new QScrollArea;
     QWidget* content = contentOf(parts);

@@ -1,4 +1,5 @@
 #include "toolkit/platform.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/window.h"
 #include "toolkit/words.h"
 
@@ -57,6 +58,7 @@ QPixmap programIcon(qreal ratio)
 bool answerOf(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text);
+    qt::takeChrome(box);
     if (buttons == Buttons::ok && tooTall(box, text)) {
         showGuide(title.toStdString(), {{GuidePart::Kind::paragraph, text.toStdString()}});
         return true;

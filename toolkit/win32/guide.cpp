@@ -1,5 +1,5 @@
 // A guide (How to Play) in a dialog of its own: each heading, paragraph and item a static control
-// in the system's message font and colours (headings bold and larger), so that screen readers
+// in the system's message font and the appearance's colours (headings bold and larger), so that screen readers
 // read it as text; each run of pictures a row of panels the core paints, over their captions; all
 // on a page that scrolls, two thirds of the screen high at most, with OK below it. Laid out
 // again at a new DPI.
@@ -81,6 +81,7 @@ public:
     {
         DeleteObject(body_);
         DeleteObject(heading_);
+        DeleteObject(groundBrush_);
     }
     Guide(const Guide&) = delete;
     Guide& operator=(const Guide&) = delete;
@@ -89,6 +90,16 @@ public:
     // Sizes everything for the box's DPI, the box at the place given or in the screen's middle.
     void layOut(HWND box, const RECT* suggested);
     void scrollTo(int position);
+    // The page's ground in the appearance shown, a brush made afresh when that changes.
+    HBRUSH ground()
+    {
+        if (!groundBrush_ || groundColor_ != shownChrome().ground) {
+            DeleteObject(groundBrush_);
+            groundColor_ = shownChrome().ground;
+            groundBrush_ = CreateSolidBrush(static_cast<COLORREF>(groundColor_));
+        }
+        return groundBrush_;
+    }
     void scrollBy(int lines) { scrollTo(scrolled_ + lines * line_); }
     void scrollPages(int pages) { scrollTo(scrolled_ + pages * std::max(line_, pageHeight_ - line_)); }
 
@@ -102,6 +113,8 @@ private:
     std::vector<Shown> shown_;
     HWND page_ = nullptr;
     HFONT body_ = nullptr, heading_ = nullptr;
+    HBRUSH groundBrush_ = nullptr;
+    Color groundColor_ = 0;
     int contentHeight_ = 0, pageHeight_ = 0, scrolled_ = 0, line_ = 1;
 };
 
@@ -258,11 +271,18 @@ LRESULT CALLBACK pageEvents(HWND page, UINT message, WPARAM w, LPARAM l)
 {
     Guide* guide = guideOf(page);
     switch (message) {
-    case WM_CTLCOLORSTATIC: { // the guide's text in the system's colours
+    case WM_CTLCOLORSTATIC: { // the guide's text in the appearance's colours
         const HDC dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        SetTextColor(dc, static_cast<COLORREF>(shownChrome().text));
+        SetBkColor(dc, static_cast<COLORREF>(shownChrome().ground));
+        return guide ? reinterpret_cast<LRESULT>(guide->ground()) : 0;
+    }
+    case WM_ERASEBKGND: {
+        RECT whole;
+        GetClientRect(page, &whole);
+        if (guide)
+            FillRect(reinterpret_cast<HDC>(w), &whole, guide->ground());
+        return 1;
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_VSCROLL:
@@ -314,7 +334,7 @@ LRESULT CALLBACK pictureEvents(HWND view, UINT message, WPARAM w, LPARAM l)
         RECT whole;
         GetClientRect(view, &whole);
         if (const auto* picture = reinterpret_cast<const platform::Picture*>(GetWindowLongPtrW(view, GWLP_USERDATA)))
-            paintBuffered(screen, whole, WindowBackground, [&](Gdiplus::Graphics& g) {
+            paintBuffered(screen, whole, picture->ground(), [&](Gdiplus::Graphics& g) {
                 Canvas canvas(g, scaleAt(GetDpiForWindow(view)));
                 picture->paint(canvas);
             });
@@ -332,7 +352,7 @@ void registerClasses()
         page.lpfnWndProc = pageEvents;
         page.hInstance = GetModuleHandleW(nullptr);
         page.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        page.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        page.hbrBackground = nullptr; // the appearance's, on WM_ERASEBKGND
         page.lpszClassName = pageClass;
         WNDCLASSEXW picture = page;
         picture.lpfnWndProc = pictureEvents;
@@ -353,6 +373,7 @@ INT_PTR CALLBACK guideEvents(HWND box, UINT message, WPARAM w, LPARAM l)
         SetWindowLongPtrW(box, DWLP_USER, l);
         guide->build(box);
         guide->layOut(box, nullptr);
+        darkenTitleBar(box, true);
         SetFocus(GetDlgItem(box, IDOK));
         return FALSE; // the focus is set
     case WM_DPICHANGED:
@@ -371,6 +392,17 @@ INT_PTR CALLBACK guideEvents(HWND box, UINT message, WPARAM w, LPARAM l)
     return FALSE;
 }
 } // namespace
+
+void repaintGuides()
+{
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) {
+        if (const HWND page = FindWindowExW(window, nullptr, pageClass, nullptr)) {
+            darkenTitleBar(window, false);
+            RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
+        return TRUE;
+    }, 0);
+}
 
 // A message box about sixty characters a line, taller than two thirds of the screen.
 bool tooTallForMessageBox(HWND owner, const std::wstring& text)

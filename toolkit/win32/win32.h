@@ -46,6 +46,11 @@ private:
 // shows it instead, scrolling.
 bool tooTallForMessageBox(HWND owner, const std::wstring& text);
 
+// The colours the platform's own parts take now, as the core last gave them; and the guide's
+// window, if open, painted again in them.
+const Chrome& shownChrome();
+void repaintGuides();
+
 // Starts GDI+ once, before the first thing it draws; ends the program if it cannot.
 void startGdiplus();
 
@@ -67,6 +72,10 @@ bool measureMenuItem(HWND form, MEASUREITEMSTRUCT& item);
 bool drawMenuItem(HWND form, const DRAWITEMSTRUCT& item);
 // A bar's form, once its window is made: a bar on screen redraws as its items change.
 void barMade(HMENU bar, HWND form);
+
+// A form's title bar dark while the appearance is, where Windows allows it; a window just made
+// is light already.
+void darkenTitleBar(HWND form, bool justMade);
 
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);

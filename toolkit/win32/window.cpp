@@ -87,6 +87,13 @@ public:
         InvalidateRect(hwnd_, &device, FALSE);
     }
 
+    void backColor(Color ground) override
+    {
+        back_ = ground;
+        if (hwnd_)
+            InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
 private:
     void create()
     {
@@ -99,6 +106,7 @@ private:
             platform::fatal(platform::misuseFailure, "the form " + title_ + " could not make its window");
         if (bar_)
             barMade(bar_, hwnd_);
+        darkenTitleBar(hwnd_, true);
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -195,6 +203,10 @@ private:
             return 0;
         }
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
+        case WM_SETTINGCHANGE:    // dark or light apps, high contrast
+        case WM_SYSCOLORCHANGE:   // the system's colours
+            platform::appearanceChanged();
+            break;
         case WM_MEASUREITEM:
             if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
                 return measureMenuItem(hwnd_, item);
@@ -327,13 +339,6 @@ void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
 // A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.
 std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return workHere(does, std::move(done)); }
-
-bool prefersMoreContrast()
-{
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-}
 
 // The user's UI languages, most wanted first ("de-DE"): one call, with a buffer on the stack.
 std::vector<std::string> preferredLanguages()
