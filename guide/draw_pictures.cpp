@@ -15,6 +15,7 @@
 #include "toolkit/headless/headless.h"
 #include "toolkit/headless/output.h"
 #include "toolkit/headless/picture.h"
+#include "toolkit/headless/snapshot.h"
 #include "window/form1.h"
 #include "window/help_text.h"
 
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using tk::headless::cssColor;
 
 // One line of each kind, from its first cell by a step, in a player's colour.
 struct Panel {
@@ -56,11 +59,6 @@ std::string number(double value)
 
 std::string roleOf(tk::Role role) { return "tk::Role(" + std::to_string(static_cast<int>(role)) + ")"; } // by its number
 
-std::string css(tk::Color c)
-{
-    return "rgb(" + std::to_string(tk::RedOf(c)) + "," + std::to_string(tk::GreenOf(c)) + "," + std::to_string(tk::BlueOf(c)) + ")";
-}
-
 // The outlines' and lines' colours in each appearance the page may show, by the colour the
 // symbols are drawn in: each light colour stands for one appearance's colour in every one, or
 // the build stops. Forced colours draw them in the page's words' colour.
@@ -79,7 +77,7 @@ std::optional<std::string> appearanceStyle(const std::vector<tk::PictureElement>
                                             std::pair(tk::Appearance::highContrast, "(prefers-contrast: more)")}) {
         style += std::string("@media ") + query + " {";
         for (const auto& [color, role] : roles)
-            style += " .korvelle-symbols [stroke=\"" + css(color) + "\"] { stroke: " + css(tk::appearanceColor(role, {appearance})) +
+            style += " .korvelle-symbols [stroke=\"" + cssColor(color) + "\"] { stroke: " + cssColor(tk::appearanceColor(role, {appearance})) +
                      "; }";
         style += " }\n";
     }

@@ -23,6 +23,8 @@
 
 namespace {
 
+using tk::headless::cssColor;
+
 // The page's own words, around the program, a line each in words-LL.txt; then its guide's title
 // and button, the program's.
 constexpr tk::Message pageWords[] = {
@@ -48,11 +50,6 @@ std::string lower(std::string_view text)
     return out;
 }
 
-std::string css(tk::Color c)
-{
-    return "rgb(" + std::to_string(tk::RedOf(c)) + "," + std::to_string(tk::GreenOf(c)) + "," + std::to_string(tk::BlueOf(c)) + ")";
-}
-
 // The page's colours in each appearance the browser may ask for, from the first frame on, as
 // the program paints them: dark, then more contrast over it, then forced colours over both, in
 // the order the program reads them. Native controls go dark with the ground.
@@ -61,9 +58,9 @@ std::string appearanceStyle()
     std::string style;
     const auto colors = [](tk::Appearance appearance) {
         const tk::AppearanceAsked asked{appearance};
-        return "color-scheme: dark; --korvelle-window: " + css(tk::appearanceColor(tk::Role::ground, asked)) +
-               "; --korvelle-window-text: " + css(tk::appearanceColor(tk::Role::text, asked)) +
-               "; --korvelle-label-text: " + css(tk::appearanceColor(tk::Role::labelText, asked)) +
+        return "color-scheme: dark; --korvelle-window: " + cssColor(tk::appearanceColor(tk::Role::ground, asked)) +
+               "; --korvelle-window-text: " + cssColor(tk::appearanceColor(tk::Role::text, asked)) +
+               "; --korvelle-label-text: " + cssColor(tk::appearanceColor(tk::Role::labelText, asked)) +
                "; --korvelle-title: var(--korvelle-window); }";
     };
     style += "@media (prefers-color-scheme: dark) { :root { " + colors(tk::Appearance::dark) + " }\n";

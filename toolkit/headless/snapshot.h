@@ -20,6 +20,10 @@ struct Snapshot {
 // Paints the form at scale 1; nothing while it is not loaded.
 std::optional<Snapshot> snapshot(const Form& form);
 
+// A colour as the page's SVG and style write it, "rgb(r,g,b)": a selector of a colour drawn so
+// matches it.
+std::string cssColor(Color c);
+
 // Paint calls made at scale 1 as SVG elements, as the page's canvas draws them.
 std::string svgElements(const std::vector<PaintCall>& calls);
 
