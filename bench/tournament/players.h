@@ -1,18 +1,26 @@
 #pragma once
-// The tournament's seats: the engine at each strength and the yardsticks, each asked for its
-// move the same way and timed in the processor time of the thread that played it.
+// The tournament's seats: the engine at each level and the yardsticks, each asked for its move
+// the same way and timed in the processor time of the thread that played it.
 #include "bench/yardsticks/yardstick.h"
 #include "computer/engine.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tournament {
 
-enum class Kind { easy, medium, hard, greedy, planner, random, hardOneOne };
-inline constexpr int kindCount = 7;
+// The engine's levels first, weakest first, then the yardsticks.
+enum class Kind { beginner, easy, medium, hard, expert, novice, greedy, planner, random, hardOneOne };
+inline constexpr int kindCount = 10;
+inline constexpr int levelCount = 5;
 
 const char* nameOf(Kind kind);
-bool isEngine(Kind kind); // the engine under test at one of its strengths
+std::optional<Kind> kindNamed(const std::string& name);
+bool isEngine(Kind kind); // the engine under test at one of its levels
+
+// For tuning: a level plays with this effort instead of its own, for the rest of the run.
+void setEffort(Kind level, const computer::Effort& effort);
 
 struct Move {
     int cell = -1;
