@@ -79,12 +79,33 @@ const Exploration& explorationFactors()
     return factors;
 }
 
+// The cells completing a line of three of the player to move or the next one: its chances.
+Mask chancesOf(const Board& board) { return board.threats(board.turn()) | board.threats(board.next(board.turn())); }
+
 // The moves searched where the player to move or the next one has a line of three: completing
 // or blocking it; elsewhere every free cell.
 Mask movesOf(const Board& board)
 {
-    const Mask forced = board.threats(board.turn()) | board.threats(board.next(board.turn()));
-    return forced ? forced : board.free();
+    const Mask chances = chancesOf(board);
+    return chances ? chances : board.free();
+}
+
+// The moves at the root for a player who misses each chance as often as its effort says: the
+// chances it sees, else every free cell but those it missed (all of them, if no other is free).
+Mask rootMovesOf(const Board& board, const Effort& effort, Random& random)
+{
+    const Mask chances = chancesOf(board);
+    if (effort.overlook <= 0 || !chances)
+        return movesOf(board);
+    constexpr std::uint32_t hundred = 100;
+    Mask seen = 0;
+    for (Mask rest = chances; rest; rest &= rest - 1)
+        if (random.below(hundred) >= static_cast<std::uint32_t>(effort.overlook))
+            seen |= rest & -rest;
+    if (seen)
+        return seen;
+    const Mask elsewhere = board.free() & ~chances;
+    return elsewhere ? elsewhere : board.free();
 }
 
 class Tree {
@@ -94,13 +115,14 @@ public:
     {
         nodes_.reserve(4096);
         nodes_.push_back({});
-        grow(0, root_);
+        grow(0, rootMovesOf(root_, effort_, random_), root_.turn());
     }
 
     Searched run();
 
 private:
-    void grow(int node, const Board& board);
+    void grow(int node, const Board& board) { grow(node, movesOf(board), board.turn()); }
+    void grow(int node, Mask moves, int mover);
     int select(int node) const;
     int playOnce(); // the moves it played
     int chosen();
@@ -113,12 +135,11 @@ private:
     std::vector<int> path_;
 };
 
-void Tree::grow(int node, const Board& board)
+void Tree::grow(int node, Mask moves, int mover)
 {
-    const Mask moves = movesOf(board);
     const int first = static_cast<int>(nodes_.size());
     for (Mask rest = moves; rest; rest &= rest - 1)
-        nodes_.push_back({.cell = static_cast<std::int8_t>(std::countr_zero(rest)), .mover = static_cast<std::int8_t>(board.turn())});
+        nodes_.push_back({.cell = static_cast<std::int8_t>(std::countr_zero(rest)), .mover = static_cast<std::int8_t>(mover)});
     nodes_[node].first = first;
     nodes_[node].count = static_cast<std::int8_t>(std::popcount(moves));
 }

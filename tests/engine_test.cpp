@@ -406,6 +406,45 @@ private slots:
         QVERIFY(expected.contains(computer::hint(position).cell));
     }
 
+    // A player who overlooks its chances misses the line it could complete and the block it
+    // should make as often as its effort says.
+    void anOverlookingPlayerMissesItsChances_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chance");
+        QTest::newRow("Blue's row") << "BBB. .... .... .... | .... .... .... .... | R... .R.. .... .... | .... .... .... ...R" << 3;
+        QTest::newRow("Red's diagonal") << "R... .... ...B .... | .... .R.. .... .... | .... .... ..R. .... | .B.. .... .... B..." << 63;
+    }
+
+    void anOverlookingPlayerMissesItsChances()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, chance);
+        const Position position = board(text.toStdString(), 2);
+        std::array<int, 3> taken{}; // by overlook 0, 50 and 100
+        constexpr int seeds = 40;
+        for (int level = 0; level < 3; ++level)
+            for (std::uint64_t seed = 0; seed < seeds; ++seed)
+                taken[level] += computer::chooseMove(position, computer::Effort{.playouts = 48, .overlook = 50 * level}, seed).cell == chance;
+        QCOMPARE(taken[0], seeds);
+        QVERIFY2(taken[1] > seeds / 4 && taken[1] < seeds * 3 / 4, qPrintable(QString::number(taken[1])));
+        QCOMPARE(taken[2], 0);
+    }
+
+    // However much it overlooks, the last free cell is taken, a chance or not.
+    void anOverlookingPlayerTakesTheLastCell()
+    {
+        Dice dice{0x6c617374u};
+        int lastChances = 0;
+        for (int game = 0; game < 20; ++game) {
+            const Position last = randomGame(dice, 2, 63);
+            const Mask free = ~occupiedOf(last);
+            lastChances += ((counted(last, last.turn).threats | counted(last, 1 - last.turn).threats) & free) != 0;
+            QCOMPARE(computer::chooseMove(last, computer::Effort{.playouts = 48, .overlook = 100}, 1).cell, std::countr_zero(free));
+        }
+        QVERIFY(lastChances > 0);
+    }
+
     // Where one move makes two lines of three at once, Hard makes it: the other can block only one.
     void hardMakesAFork()
     {
