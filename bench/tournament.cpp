@@ -1,4 +1,4 @@
-// Games between the computer player's levels and yardsticks it does not define (bench/yardsticks),
+// Games between the computer player's strengths and yardsticks it does not define (bench/yardsticks),
 // with seats rotated and seeds varied, reproducibly: the same command plays the same games
 // whatever the number of threads. Per pairing, the first-named player's wins, ties and losses,
 // its results from each seat, its mean final lines, and the processor time of its moves; then
@@ -29,7 +29,7 @@ constexpr int mostGames = 1'000'000;
 constexpr int mostJobs = 64;
 
 const char* const usage =
-    "usage: tournament [--games N] [--jobs N] [--quick] [--only PAIRING]... [--effort LEVEL=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK]]... [--markdown]";
+    "usage: tournament [--games N] [--jobs N] [--quick] [--only PAIRING]... [--effort STRENGTH=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK]]... [--markdown]";
 
 // Far-apart pairings are played only for the ratings, with fewer games.
 constexpr int ratingsOnly = 4, farApart = 10;
@@ -89,12 +89,12 @@ std::vector<Pairing> allPairings()
 // What tuning Expert needs first, and cheaply.
 const std::vector<std::string> quickPairings = {"Expert v greedy", "Expert v planner", "Expert v Hard 1.1", "Expert v Hard"};
 
-// A level's effort for tuning: LEVEL=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK].
+// A strength's effort for tuning: STRENGTH=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK].
 bool parseEffort(const std::string& text)
 {
     const std::size_t equals = text.find('=');
-    const std::optional<Kind> level = tournament::kindNamed(text.substr(0, equals));
-    if (equals == std::string::npos || !level || !tournament::isEngine(*level))
+    const std::optional<Kind> strength = tournament::kindNamed(text.substr(0, equals));
+    if (equals == std::string::npos || !strength || !tournament::isEngine(*strength))
         return false;
     std::vector<long long> fields;
     for (std::size_t at = equals + 1; at <= text.size();) {
@@ -114,7 +114,7 @@ bool parseEffort(const std::string& text)
     effort.noise = static_cast<int>(std::min<long long>(fields[2], 10'000));
     effort.exactFree = static_cast<int>(fields[3]);
     effort.overlook = fields.size() == 5 ? static_cast<int>(fields[4]) : 0;
-    tournament::setEffort(*level, effort);
+    tournament::setEffort(*strength, effort);
     return true;
 }
 

@@ -316,7 +316,7 @@ private slots:
         QTest::newRow("games missing") << QStringList{"--games"};
         QTest::newRow("no jobs") << QStringList{"--jobs", "0"};
         QTest::newRow("no such pairing") << QStringList{"--only", "Hard v nobody"};
-        QTest::newRow("no such level") << QStringList{"--effort", "Master=100,0,0,0"};
+        QTest::newRow("no such strength") << QStringList{"--effort", "Master=100,0,0,0"};
         QTest::newRow("a yardstick's effort") << QStringList{"--effort", "greedy=100,0,0,0"};
         QTest::newRow("an effort a number short") << QStringList{"--effort", "Hard=100,0,0"};
         QTest::newRow("no playouts") << QStringList{"--effort", "Hard=0,0,0,0"};

@@ -17,21 +17,12 @@ constexpr std::array<const char*, kindCount> names = {"Beginner", "Easy", "Mediu
                                                        "novice", "greedy", "planner", "random", "Hard 1.1"};
 
 // Set before the games start, read only while they are played.
-std::array<std::optional<computer::Effort>, levelCount> tuned;
+std::array<std::optional<computer::Effort>, rules::strengthCount> tuned;
 
-// Until the engine names five levels: the three it has, spread over the five.
-computer::Effort levelEffort(Kind level)
+computer::Effort effortOf(Kind strength)
 {
-    using computer::Strength;
-    constexpr std::array<Strength, levelCount> strengths = {Strength::easy, Strength::easy, Strength::medium, Strength::hard,
-                                                            Strength::hard};
-    return computer::effortOf(strengths[static_cast<std::size_t>(level)]);
-}
-
-computer::Effort effortOf(Kind level)
-{
-    const auto& own = tuned[static_cast<std::size_t>(level)];
-    return own ? *own : levelEffort(level);
+    const auto& own = tuned[static_cast<std::size_t>(strength)];
+    return own ? *own : computer::effortOf(static_cast<rules::Strength>(strength));
 }
 
 yardsticks::Yardstick yardstickOf(Kind kind)
@@ -58,9 +49,9 @@ std::optional<Kind> kindNamed(const std::string& name)
     return std::nullopt;
 }
 
-bool isEngine(Kind kind) { return static_cast<int>(kind) < levelCount; }
+bool isEngine(Kind kind) { return static_cast<int>(kind) < rules::strengthCount; }
 
-void setEffort(Kind level, const computer::Effort& effort) { tuned[static_cast<std::size_t>(level)] = effort; }
+void setEffort(Kind strength, const computer::Effort& effort) { tuned[static_cast<std::size_t>(strength)] = effort; }
 
 Move moveOf(Kind kind, const computer::Position& position, yardsticks::Random& random)
 {

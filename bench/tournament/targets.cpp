@@ -8,7 +8,7 @@
 namespace tournament {
 namespace {
 
-constexpr double moveLimitMs = 100; // every move of every level, in thread processor time
+constexpr double moveLimitMs = 100; // every move of every strength, in thread processor time
 
 // A target on one pairing's rates, in percent, judged on the point estimates.
 struct Target {
@@ -19,7 +19,7 @@ struct Target {
     bool aheadOfEach = false; // it must win more often than each of the others at the table
 };
 
-std::string levelName(int level) { return nameOf(static_cast<Kind>(level)); }
+std::string strengthName(int strength) { return nameOf(static_cast<Kind>(strength)); }
 
 std::vector<Target> targets()
 {
@@ -27,9 +27,9 @@ std::vector<Target> targets()
         {.pairing = "Beginner v novice", .text = "Beginner wins ≤ 40 % against the novice", .mostWins = 40},
         {.pairing = "Beginner v random", .text = "Beginner wins ≥ 70 % against random", .leastWins = 70},
     };
-    for (int level = 1; level < levelCount; ++level)
-        all.push_back({.pairing = levelName(level) + " v " + levelName(level - 1),
-                       .text = levelName(level) + " wins 60–90 % and loses ≤ 15 % against " + levelName(level - 1),
+    for (int stronger = 1, weaker = 0; stronger < rules::strengthCount; ++stronger, ++weaker)
+        all.push_back({.pairing = strengthName(stronger) + " v " + strengthName(weaker),
+                       .text = strengthName(stronger) + " wins 60–90 % and loses ≤ 15 % against " + strengthName(weaker),
                        .leastWins = 60,
                        .mostWins = 90,
                        .mostLosses = 15});
@@ -54,10 +54,10 @@ std::vector<Target> targets()
          .lines = true},
     };
     all.insert(all.end(), rest.begin(), rest.end());
-    for (int level = 1; level < levelCount; ++level)
-        all.push_back({.pairing = levelName(level) + " v greedy greedy",
-                       .text = "three players, each with two greedy: " + levelName(level) + " wins more often than " + levelName(level - 1),
-                       .winsAbove = levelName(level - 1) + " v greedy greedy"});
+    for (int stronger = 1, weaker = 0; stronger < rules::strengthCount; ++stronger, ++weaker)
+        all.push_back({.pairing = strengthName(stronger) + " v greedy greedy",
+                       .text = "three players, each with two greedy: " + strengthName(stronger) + " wins more often than " + strengthName(weaker),
+                       .winsAbove = strengthName(weaker) + " v greedy greedy"});
     return all;
 }
 
@@ -112,19 +112,19 @@ std::vector<Verdict> judge(const std::vector<Standing>& standings, const std::ve
     for (const Target& target : targets())
         verdicts.push_back(judgeOne(target, standings));
 
-    std::string order = "ratings: the five levels in order, each above the one below it";
-    std::vector<const Rating*> levels;
+    std::string order = "ratings: the five strengths in order, each above the one below it";
+    std::vector<const Rating*> strengths;
     for (const Rating& rating : ratings)
         if (isEngine(rating.kind))
-            levels.push_back(&rating);
-    if (levels.size() < levelCount) {
+            strengths.push_back(&rating);
+    if (strengths.size() < rules::strengthCount) {
         verdicts.push_back({order, "", "not run"});
     } else {
         std::string result;
         bool inOrder = true;
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            result += (i ? " > " : "") + std::string(nameOf(levels[i]->kind)) + " " + format("%.0f", levels[i]->elo);
-            inOrder = inOrder && (i == 0 || levels[i]->kind < levels[i - 1]->kind);
+        for (std::size_t i = 0; i < strengths.size(); ++i) {
+            result += (i ? " > " : "") + std::string(nameOf(strengths[i]->kind)) + " " + format("%.0f", strengths[i]->elo);
+            inOrder = inOrder && (i == 0 || strengths[i]->kind < strengths[i - 1]->kind);
         }
         verdicts.push_back({order, result, inOrder ? "yes" : "no"});
     }
@@ -132,11 +132,11 @@ std::vector<Verdict> judge(const std::vector<Standing>& standings, const std::ve
     double worst = 0;
     Kind slowest = Kind::expert;
     bool played = false;
-    for (int kind = 0; kind < levelCount; ++kind)
+    for (int kind = 0; kind < rules::strengthCount; ++kind)
         for (double seconds : secondsByKind[static_cast<std::size_t>(kind)])
             if (!played || seconds > worst)
                 worst = seconds, slowest = static_cast<Kind>(kind), played = true;
-    const std::string time = format("time: every move of every level ≤ %.0f ms of thread processor time", moveLimitMs);
+    const std::string time = format("time: every move of every strength ≤ %.0f ms of thread processor time", moveLimitMs);
     if (played)
         verdicts.push_back({time, "worst " + ms(worst) + " (" + nameOf(slowest) + ")", 1e3 * worst <= moveLimitMs ? "yes" : "no"});
     else
