@@ -1,5 +1,5 @@
 // The computer player: its lines, threats and forks against the oracle's, the tactical playout's
-// rules, the positions it refuses, what each strength and the hint do in plain positions, Hard's
+// rules, the positions it refuses, what each strength and the hint do in plain positions, Expert's
 // forks, its exact end against a minimax of the test's own, and any legal position answered
 // with a free cell.
 #include "computer/board.h"
@@ -163,6 +163,15 @@ int countOwners(const Position& position, Mask line)
     return owners;
 }
 
+// Every strength, weakest first.
+std::vector<Strength> everyStrength()
+{
+    std::vector<Strength> all;
+    for (int s = 0; s < rules::strengthCount; ++s)
+        all.push_back(static_cast<Strength>(s));
+    return all;
+}
+
 // A strength's effort with few playouts: the same engine, quick enough for many positions.
 computer::Effort quick(Strength strength)
 {
@@ -245,7 +254,7 @@ private slots:
         QFETCH(Refusal, refusal);
         const Position position{cells, players, turn};
         QCOMPARE(computer::check(position), refusal);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
+        for (Strength strength : everyStrength()) {
             const Choice choice = refusal == Refusal::none ? computer::chooseMove(position, quick(strength), 7)
                                                            : computer::chooseMove(position, strength, 7);
             QCOMPARE(choice.refusal, refusal);
@@ -364,10 +373,10 @@ private slots:
         }
     }
 
-    // Every strength, whatever its seed, takes a line it can complete, and otherwise blocks the
-    // one line the next player could complete; so does the hint. In these positions the player to
-    // move, where it must block, has no two balls on an open line: no counter-threat is worth as
-    // much as the block.
+    // Every strength that overlooks nothing, whatever its seed, takes a line it can complete, and
+    // otherwise blocks the one line the next player could complete; so does the hint. In these
+    // positions the player to move, where it must block, has no two balls on an open line: no
+    // counter-threat is worth as much as the block.
     void completesElseBlocksTheOneThreat_data()
     {
         QTest::addColumn<QString>("text");
@@ -397,8 +406,8 @@ private slots:
         QFETCH(QList<int>, expected);
         const Position position = board(text.toStdString(), players);
         QCOMPARE(computer::check(position), Refusal::none);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert})
-            for (std::uint64_t seed = 0; seed < (strength == Strength::expert ? 2 : 6); ++seed) {
+        for (Strength strength : everyStrength())
+            for (std::uint64_t seed = 0; computer::effortOf(strength).overlook == 0 && seed < (strength == Strength::expert ? 2 : 6); ++seed) {
                 const Choice choice = computer::chooseMove(position, strength, seed);
                 QVERIFY2(expected.contains(choice.cell),
                          qPrintable(QStringLiteral("strength %1, seed %2 chose %3").arg(int(strength)).arg(seed).arg(choice.cell)));
@@ -445,8 +454,8 @@ private slots:
         QVERIFY(lastChances > 0);
     }
 
-    // Where one move makes two lines of three at once, Hard makes it: the other can block only one.
-    void hardMakesAFork()
+    // Where one move makes two lines of three at once, Expert makes it: the other can block only one.
+    void expertMakesAFork()
     {
         // Blue: 0 and 1 on the first row, 7 and 11 down the last column; cell 3 is on both. Red's
         // block makes no line of three of its own.
@@ -460,7 +469,7 @@ private slots:
     // seed chooses the same.
     void seedsBreakTies()
     {
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
+        for (Strength strength : everyStrength()) {
             std::set<int> cells;
             for (std::uint64_t seed = 0; seed < 8; ++seed)
                 cells.insert(computer::chooseMove(Position{}, quick(strength), seed).cell);
@@ -469,9 +478,9 @@ private slots:
         }
     }
 
-    // With two players and as few free cells as Hard searches exactly, its move keeps the value of
+    // With two players and as few free cells as Expert searches exactly, its move keeps the value of
     // the position: it loses nothing of the best final difference of lines.
-    void hardIsExactNearTheEnd_data()
+    void expertIsExactNearTheEnd_data()
     {
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("game");
@@ -482,7 +491,7 @@ private slots:
                 QTest::addRow("%d free, game %d", free, game) << free << game;
     }
 
-    void hardIsExactNearTheEnd()
+    void expertIsExactNearTheEnd()
     {
         QFETCH(int, free);
         QFETCH(int, game);
@@ -501,10 +510,9 @@ private slots:
     void anyLegalPositionGetsAFreeCell()
     {
         Dice dice{0x66757a7aU};
-        const std::array<Strength, 3> strengths = {Strength::easy, Strength::medium, Strength::expert};
         for (int round = 0; round < 150; ++round) {
             const int players = 2 + dice.below(3);
-            const Strength strength = strengths[dice.below(3)];
+            const Strength strength = static_cast<Strength>(dice.below(rules::strengthCount));
             const int moves = dice.below(64);
             const Position position = round % 2 ? tacticalGame(dice, players, moves) : randomGame(dice, players, moves);
             const Choice choice = computer::chooseMove(position, quick(strength), dice.next());
