@@ -45,10 +45,10 @@ namespace {
 // 100 ms of a core natively at the start of a game, where a playout is longest, and its exact end
 // at most a few.
 constexpr Effort efforts[] = {
-    {.playouts = 100, .overlook = 84},                                  // beginner
-    {.playouts = 150, .overlook = 70},                                  // easy
-    {.playouts = 200, .overlook = 48},                                  // medium
-    {.playouts = 250, .overlook = 12},                                  // hard
+    {.playouts = 100, .overlook = 87},                                  // beginner
+    {.playouts = 150, .overlook = 74},                                  // easy
+    {.playouts = 200, .overlook = 52},                                  // medium
+    {.playouts = 200, .overlook = 20},                                  // hard
     {.playouts = 11000, .moves = 330'000, .exactFree = 14},             // expert
 };
 static_assert(std::size(efforts) == rules::strengthCount, "one effort for each strength");

@@ -1,5 +1,6 @@
 #include "computer/search.h"
 
+#include "computer/moves.h"
 #include "computer/playout.h"
 
 #include <algorithm>
@@ -79,35 +80,6 @@ const Exploration& explorationFactors()
     return factors;
 }
 
-// The cells completing a line of three of the player to move or the next one: its chances.
-Mask chancesOf(const Board& board) { return board.threats(board.turn()) | board.threats(board.next(board.turn())); }
-
-// The moves searched where the player to move or the next one has a line of three: completing
-// or blocking it; elsewhere every free cell.
-Mask movesOf(const Board& board)
-{
-    const Mask chances = chancesOf(board);
-    return chances ? chances : board.free();
-}
-
-// The moves at the root for a player who misses each chance as often as its effort says: the
-// chances it sees, else every free cell but those it missed (all of them, if no other is free).
-Mask rootMovesOf(const Board& board, const Effort& effort, Random& random)
-{
-    const Mask chances = chancesOf(board);
-    if (effort.overlook <= 0 || !chances)
-        return movesOf(board);
-    constexpr std::uint32_t hundred = 100;
-    Mask seen = 0;
-    for (Mask rest = chances; rest; rest &= rest - 1)
-        if (random.below(hundred) >= static_cast<std::uint32_t>(effort.overlook))
-            seen |= rest & -rest;
-    if (seen)
-        return seen;
-    const Mask elsewhere = board.free() & ~chances;
-    return elsewhere ? elsewhere : board.free();
-}
-
 class Tree {
 public:
     Tree(const Board& root, const Effort& effort, Random& random)
@@ -121,7 +93,7 @@ public:
     Searched run();
 
 private:
-    void grow(int node, const Board& board) { grow(node, movesOf(board), board.turn()); }
+    void grow(int node, const Board& board) { grow(node, movesOf(board, root_.turn()), board.turn()); }
     void grow(int node, Mask moves, int mover);
     int select(int node) const;
     int playOnce(); // the moves it played

@@ -4,6 +4,7 @@
 // with a free cell.
 #include "computer/board.h"
 #include "computer/engine.h"
+#include "computer/moves.h"
 #include "computer/playout.h"
 #include "oracles.h"
 #include "positions.h"
@@ -72,7 +73,9 @@ const OracleLines& oracleLines()
 // What the lines make of a position for one player, counted afresh from the oracle's lines.
 struct Counted {
     int lines = 0, open = 0;
-    Mask threats = 0, forks = 0;
+    Mask threats = 0;
+    std::array<Mask, 5> forks{}; // by the threats a cell makes at once, two to four
+    std::array<int, 64> openThrough{};
 };
 Counted counted(const Position& position, int slot)
 {
@@ -90,10 +93,14 @@ Counted counted(const Position& position, int slot)
         if (balls == 2)
             for (int cell = 0; cell < 64; ++cell)
                 twos[cell] += (line & free & bit(cell)) != 0;
+        if (balls < 4)
+            for (int cell = 0; cell < 64; ++cell)
+                result.openThrough[cell] += (line & bit(cell)) != 0;
     }
     for (int cell = 0; cell < 64; ++cell)
-        if (twos[cell] >= 2)
-            result.forks |= bit(cell);
+        for (int threats = 2; threats <= 4; ++threats)
+            if (twos[cell] >= threats)
+                result.forks[threats] |= bit(cell);
     return result;
 }
 
@@ -296,7 +303,10 @@ private slots:
                     const Counted expected = counted(position, slot);
                     QCOMPARE(board.lines(slot), expected.lines);
                     QCOMPARE(board.threats(slot), expected.threats);
-                    QCOMPARE(board.forks(slot), expected.forks);
+                    for (int threats = 2; threats <= 4; ++threats)
+                        QCOMPARE(board.forks(slot, threats), expected.forks[threats]);
+                    for (Mask rest = ~occupiedOf(position); rest; rest &= rest - 1)
+                        QCOMPARE(board.openThrough(slot, std::countr_zero(rest)), expected.openThrough[std::countr_zero(rest)]);
                     open += expected.open;
                 }
                 QCOMPARE(board.settled(), open == 0);
@@ -339,8 +349,8 @@ private slots:
         }
     }
 
-    // A playout completes a line of its own, else blocks another's, else makes a fork, else
-    // takes another's fork cell, whatever its seed.
+    // A playout completes a line of its own, else blocks another's, else makes a fork of as many
+    // threats as there are players, else takes such a cell of another's, whatever its seed.
     void playoutsPlayTactically_data()
     {
         QTest::addColumn<QString>("text");
@@ -357,6 +367,11 @@ private slots:
                                       << 2 << QList<int>{3};
         QTest::newRow("takes the other's fork cell") << "RR.. ...R ...R .... | B... .... .... .... | .... .B.. .... .... | .... .... ..B. .B.."
                                                      << 2 << QList<int>{3};
+        // Blue's row, column and pillar of two meet at 0: three threats, one for each of the others.
+        QTest::newRow("makes a fork of three, three players")
+            << ".BB. B... B..R ..G. | B... .... ..GR .... | B... .R.G ..G. ..R. | .... ...G .R.. .G.R" << 3 << QList<int>{0};
+        QTest::newRow("takes the other's fork of three, three players")
+            << ".RR. R... R..B ..G. | R... .... ..GB .... | R... .B.G ..G. ..B. | .... ...G .B.. .G.B" << 3 << QList<int>{0};
     }
     void playoutsPlayTactically()
     {
@@ -371,6 +386,60 @@ private slots:
             const int cell = computer::tacticalMove(start, random);
             QVERIFY2(expected.contains(cell), qPrintable(QStringLiteral("seed %1 chose %2").arg(seed).arg(cell)));
         }
+    }
+
+    // Where nothing is forced, a playout takes the cell on most lines the player could still
+    // complete half the time, and any free cell otherwise; and a fork of two is no fork with
+    // three players, where two others can block it.
+    void playoutsTakeTheMostOpenCellHalfTheTime()
+    {
+        // On the empty board the corners and the middle cells lie on seven lines: 16 of 64.
+        const computer::Board empty(Position{.players = 3});
+        // Blue's row and column of two meet at 0.
+        const Position twoLines = board(".BB. B... B... .... | .... .... ..GR .... | .... .... ..G. ..R. | .... ...G .R.. .G.R", 3);
+        const computer::Board fork(twoLines);
+        constexpr int draws = 400;
+        int open = 0, forkCell = 0;
+        for (std::uint64_t seed = 0; seed < draws; ++seed) {
+            computer::Random random(seed), again(seed);
+            open += computer::cellLines.count[computer::tacticalMove(empty, random)] == 7;
+            forkCell += computer::tacticalMove(fork, again) == 0;
+        }
+        // Half the time, and a quarter of the other half by chance: 62.5 %.
+        QVERIFY2(open > draws / 2 && open < draws * 3 / 4, qPrintable(QString::number(open)));
+        QVERIFY2(forkCell < draws / 2, qPrintable(QString::number(forkCell)));
+    }
+
+    // The lines of three the search answers at a node: the player searching counts on the next
+    // player to block the lines of those after it unless that player has a line of its own to
+    // complete; it takes the others to answer every line of three.
+    void searchAnswersTheLinesNoOneElseWill_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("searcher");
+        QTest::addColumn<Mask>("chances");
+        const QString green = "B... .B.. .... .... | .... .... ...B .... | GGG. .... .... ..R. | .... .... .R.. ...R";
+        const QString redAndGreen = "B... .B.. .... .... | .... .... ...B .... | GGG. .... .... .... | RRR. .... .... ....";
+        QTest::newRow("Green's line left to Red") << green << 3 << 0 << Mask{0};
+        QTest::newRow("Green's line, Red busy with its own") << redAndGreen << 3 << 0 << (bit(35) | bit(51));
+        QTest::newRow("another searching: Green's line answered") << green << 3 << 1 << bit(35);
+        QTest::newRow("two players: the other's line") << "B... .B.. .... .... | .... .... ...B .... | RRR. .... .... .... | .... .... .... ...."
+                                                       << 2 << 1 << bit(35);
+    }
+
+    void searchAnswersTheLinesNoOneElseWill()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, players);
+        QFETCH(int, searcher);
+        QFETCH(Mask, chances);
+        const Position position = board(text.toStdString(), players);
+        QCOMPARE(computer::check(position), Refusal::none);
+        QCOMPARE(position.turn, 0);
+        const computer::Board start(position);
+        QCOMPARE(computer::chancesOf(start, searcher), chances);
+        QCOMPARE(computer::movesOf(start, searcher), chances ? chances : start.free());
     }
 
     // Every strength that overlooks nothing, whatever its seed, takes a line it can complete, and
@@ -460,7 +529,7 @@ private slots:
         // Blue: 0 and 1 on the first row, 7 and 11 down the last column; cell 3 is on both. Red's
         // block makes no line of three of its own.
         const Position position = board("BB.. ...B ...B .... | .... .... .... .... | .R.. .... ..R. .... | .... .R.. .... .R..", 2);
-        QCOMPARE(counted(position, 0).forks, bit(3));
+        QCOMPARE(counted(position, 0).forks[2], bit(3));
         for (std::uint64_t seed = 0; seed < 2; ++seed)
             QCOMPARE(computer::chooseMove(position, Strength::expert, seed).cell, 3);
     }
