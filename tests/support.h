@@ -71,7 +71,7 @@ inline tk::Color pixel(const QImage& image, int x, int y)
     return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-inline QImage grab(const Form1& form)
+inline QImage grab(const tk::Form& form)
 {
     QWidget* window = tk::qtWidget(form);
     const QPoint origin = tk::qtClientOrigin(form);

@@ -33,8 +33,10 @@ struct Shortcut {
     std::int16_t key = 0;
 };
 
-// A menu item gives a command, or shows a check mark, or is one of a choice of one.
-enum class MenuKind { command, check, choice };
+// A menu item gives a command, or shows a check mark, or is one of a choice of one; or it parts
+// a menu's groups (a separator: no caption, no click), or names the group below it (a heading,
+// which takes no click and no access key).
+enum class MenuKind { command, check, choice, separator, heading };
 // What a platform may place apart, leave out or give a second shortcut of its own: a page has no
 // Quit, as it cannot close its tab; on Windows, programs redo on Ctrl+Y as well.
 enum class MenuRole { none, quit, redo };

@@ -20,9 +20,11 @@ namespace tk::platform {
 struct DeviceBox {
     double left, top, width, height;
 };
-// A line in device pixels, through the middle of its width, with square ends.
+// A line in device pixels, through the middle of its width, with square ends, or round ones
+// (half its width beyond each end either way).
 struct DeviceLine {
     double x1, y1, x2, y2, width;
+    bool roundEnds = false;
 };
 
 // Paints for a window's paint event.

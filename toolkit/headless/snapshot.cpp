@@ -46,7 +46,8 @@ std::string svgOf(const PaintCall& call)
     switch (call.kind) {
     case PaintCall::line:
         return "<line" + a("x1", call.path.x1) + a("y1", call.path.y1) + a("x2", call.path.x2) + a("y2", call.path.y2) +
-               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) + "/>";
+               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) +
+               (call.path.roundEnds ? a("stroke-linecap", "round") : "") + "/>";
     case PaintCall::ellipse:
         return "<ellipse" + a("cx", box.left + box.width / 2) + a("cy", box.top + box.height / 2) + a("rx", box.width / 2) +
                a("ry", box.height / 2) + a("fill", call.fill ? css(*call.fill) : "none") + a("stroke", css(call.outline)) +
@@ -59,19 +60,19 @@ std::string svgOf(const PaintCall& call)
 }
 
 // A menu item's control on the page's bar: a button for a command, a check box for a check
-// item, a radio button for a choice (its group named by its menu).
-std::string controlOf(const MenuState& item)
+// item, a radio button for a choice (its group named by the first choice of its run).
+std::string controlOf(const MenuState& item, std::size_t run)
 {
     const std::string caption = escaped(withoutAccessKey(item.caption));
     const std::string state = std::string(item.checked ? " checked" : "") + (item.enabled ? "" : " disabled");
     if (item.spec.kind == MenuKind::command)
         return R"(<button type="button")" + state + ">" + caption + "</button>";
     return "<label><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
-           a("name", "korvelle-early-" + std::to_string(item.parent)) + state + ">" + caption + "</label>";
+           a("name", "korvelle-early-" + std::to_string(run)) + state + ">" + caption + "</label>";
 }
 
-// The form's menus as the page's bar: a group of controls for each menu; no Quit, as a page
-// cannot close its tab.
+// The form's menus as the page's bar: a group of controls for each menu, in which a heading
+// opens a group it names and a separator closes one; no Quit, as a page cannot close its tab.
 std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 {
     std::string bar = R"(<div class="korvelle-bar korvelle-early-bar" role="toolbar")" + a("aria-label", escaped(title)) + ">";
@@ -80,10 +81,31 @@ std::string barOf(const std::vector<MenuState>& items, const std::string& title)
             continue;
         bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
                escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
-        for (const MenuState& item : items)
-            if (item.parent == static_cast<int>(menu) && item.spec.role != MenuRole::quit)
-                bar += controlOf(item);
-        bar += "</fieldset>";
+        bool inGroup = false;
+        std::size_t run = 0; // the first item of the run of choices this item is in; 0: none
+        for (std::size_t at = menu + 1; at < items.size(); ++at) {
+            const MenuState& item = items[at];
+            if (item.parent != static_cast<int>(menu) || item.spec.role == MenuRole::quit)
+                continue;
+            const MenuKind kind = item.spec.kind;
+            run = kind != MenuKind::choice ? 0 : run != 0 ? run : at;
+            if ((kind == MenuKind::separator || kind == MenuKind::heading) && inGroup) {
+                bar += "</div>";
+                inGroup = false;
+            }
+            if (kind == MenuKind::separator) {
+                bar += R"(<hr class="korvelle-separator">)";
+            } else if (kind == MenuKind::heading) {
+                const std::string id = "korvelle-early-heading-" + std::to_string(at);
+                bar += R"(<div class="korvelle-group" role="group")" + a("aria-labelledby", id) +
+                       R"(><span class="korvelle-heading")" + a("id", id) + ">" +
+                       escaped(withoutAccessKey(item.caption)) + "</span>";
+                inGroup = true;
+            } else {
+                bar += controlOf(item, run);
+            }
+        }
+        bar += std::string(inGroup ? "</div>" : "") + "</fieldset>";
     }
     return bar + "</div>";
 }

@@ -72,7 +72,7 @@ public:
 
     void line(const platform::DeviceLine& pixels, Color color) override
     {
-        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, Qt::SquareCap));
+        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, pixels.roundEnds ? Qt::RoundCap : Qt::SquareCap));
         qt_.drawLine(QPointF(pixels.x1 / scale_, pixels.y1 / scale_), QPointF(pixels.x2 / scale_, pixels.y2 / scale_));
     }
 

@@ -22,6 +22,7 @@ Module.korvelle = (() => {
   let asking = 0; // questions open: a call into the program is suspended until each is answered
   const timers = new Map();
   const menus = new Map(); // the bar's controls by their items' numbers
+  const menuKinds = { command: 0, check: 1, choice: 2, separator: 3, heading: 4 }; // tk::MenuKind's order
 
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
@@ -327,13 +328,13 @@ Module.korvelle = (() => {
       g.strokeStyle = css(outline);
       g.stroke();
     },
-    line(id, x1, y1, x2, y2, width, color) {
+    line(id, x1, y1, x2, y2, width, roundEnds, color) {
       const g = windows.get(id).context;
       g.beginPath();
       g.moveTo(x1, y1);
       g.lineTo(x2, y2);
       g.lineWidth = width;
-      g.lineCap = 'square';
+      g.lineCap = roundEnds ? 'round' : 'square';
       g.strokeStyle = css(color);
       g.stroke();
     },
@@ -374,11 +375,13 @@ Module.korvelle = (() => {
     },
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
     // A menu on the bar is a group; its commands are buttons, its check items check boxes and its
-    // choice items radio buttons, named for screen readers by their captions.
+    // choice items radio buttons, named for screen readers by their captions. A heading opens a
+    // group of the menu's controls that it names, and a separator, a rule, closes it.
     makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key) {
       const win = windows.get(window);
       const text = accessKeyless(caption);
-      let element, input;
+      const menu = menus.get(parent);
+      let element, input = null, heading = null;
       if (!parent) {
         element = input = document.createElement('fieldset'); // disabled, it disables its controls
         element.className = 'korvelle-menu';
@@ -386,32 +389,58 @@ Module.korvelle = (() => {
         legend.textContent = text;
         element.append(legend);
         win.bar.append(element);
+      } else if (kind === menuKinds.separator) {
+        element = document.createElement('hr');
+        element.className = 'korvelle-separator';
+        (menu ? menu.element : win.bar).append(element);
+        if (menu) menu.into = menu.element;
+      } else if (kind === menuKinds.heading) {
+        element = document.createElement('div');
+        element.className = 'korvelle-group';
+        element.setAttribute('role', 'group');
+        heading = document.createElement('span');
+        heading.className = 'korvelle-heading';
+        heading.id = `korvelle-heading-${id}`;
+        heading.textContent = text;
+        element.setAttribute('aria-labelledby', heading.id);
+        element.append(heading);
+        (menu ? menu.element : win.bar).append(element);
+        if (menu) menu.into = element;
       } else {
-        if (kind === 0) {
+        if (kind === menuKinds.command) {
           element = input = document.createElement('button');
           element.type = 'button';
           element.textContent = text;
         } else {
           element = document.createElement('label');
           input = document.createElement('input');
-          input.type = kind === 1 ? 'checkbox' : 'radio';
-          input.name = `korvelle-menu-${parent}`;
+          input.type = kind === menuKinds.check ? 'checkbox' : 'radio';
+          // A run of choices is one group of radio buttons, up to any other item.
+          if (kind === menuKinds.choice && menu) menu.run = menu.run || `korvelle-menu-${id}`;
+          input.name = menu ? menu.run : `korvelle-menu-${id}`;
           element.append(input, text);
         }
         input.addEventListener('click', () => menuClick(id));
-        const group = menus.get(parent);
-        (group ? group.element : win.bar).append(element);
+        (menu ? menu.into : win.bar).append(element);
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
       }
-      input.checked = checked;
-      input.disabled = !enabled;
-      menus.set(id, { element, input, win, checked, shortcut: key ? `${shift}:${key}` : '' });
+      if (menu && kind !== menuKinds.choice) menu.run = '';
+      if (input) {
+        input.checked = checked;
+        input.disabled = !enabled;
+      }
+      menus.set(id, { element, input, heading, menu, win, checked, into: element, run: '', shortcut: key ? `${shift}:${key}` : '' });
       place(win);
     },
     dropMenu(id) {
       const item = menus.get(id);
       if (!item) return;
-      item.element.remove();
+      if (item.heading) { // the controls of its group stay, in its menu
+        item.element.replaceWith(...[...item.element.childNodes].filter((node) => node !== item.heading));
+        if (item.menu && item.menu.into === item.element) item.menu.into = item.menu.element;
+      } else {
+        item.element.remove();
+      }
       if (item.shortcut) item.win.shortcuts.delete(item.shortcut);
       menus.delete(id);
     },
@@ -419,17 +448,19 @@ Module.korvelle = (() => {
       const item = menus.get(id);
       if (!item) return;
       const text = accessKeyless(caption);
-      if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      if (item.heading) item.heading.textContent = text;
+      else if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      else if (!item.input) return; // a separator
       else if (item.input.type === 'button') item.element.textContent = text;
       else item.element.replaceChildren(item.input, text);
     },
     checkMenu(id, on) {
       const item = menus.get(id);
-      if (item) item.input.checked = item.checked = on;
+      if (item && item.input) item.input.checked = item.checked = on;
     },
     enableMenu(id, on) {
       const item = menus.get(id);
-      if (item) item.input.disabled = !on;
+      if (item && item.input) item.input.disabled = !on;
     },
     // A tick that falls while a call into the program is suspended is skipped: the program
     // cannot be entered then.

@@ -73,8 +73,8 @@ std::vector<std::string> split(const std::string& text, char separator)
     }
     return out;
 }
-EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
-    Module.korvelle.line(id, x1, y1, x2, y2, width, color);
+EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int roundEnds, int color), {
+    Module.korvelle.line(id, x1, y1, x2, y2, width, roundEnds !== 0, color);
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
 EM_JS(void, endPage, (const char* line), { Module.korvelle.end(UTF8ToString(line)); });
@@ -99,7 +99,10 @@ public:
     {
         drawText(id_, box.left, box.top, box.width, box.height, text.c_str(), pixels, color);
     }
-    void line(const platform::DeviceLine& l, Color color) override { drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, color); }
+    void line(const platform::DeviceLine& l, Color color) override
+    {
+        drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, l.roundEnds, color);
+    }
 
 private:
     int id_;

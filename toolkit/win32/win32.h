@@ -63,6 +63,9 @@ const wchar_t* captionFace();
 bool clickMenu(UINT command);
 // The shortcuts of a form's menu items, or null.
 HACCEL acceleratorsOf(HWND form);
+// A menu's heading, which the form's window measures and draws: false for any other item.
+bool measureMenuItem(HWND form, MEASUREITEMSTRUCT& item);
+bool drawMenuItem(HWND form, const DRAWITEMSTRUCT& item);
 // A bar's form, once its window is made: a bar on screen redraws as its items change.
 void barMade(HMENU bar, HWND form);
 

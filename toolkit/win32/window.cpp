@@ -54,8 +54,9 @@ public:
     void line(const platform::DeviceLine& pixels, Color color) override
     {
         Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
-        pen.SetStartCap(Gdiplus::LineCapSquare);
-        pen.SetEndCap(Gdiplus::LineCapSquare);
+        const Gdiplus::LineCap ends = pixels.roundEnds ? Gdiplus::LineCapRound : Gdiplus::LineCapSquare;
+        pen.SetStartCap(ends);
+        pen.SetEndCap(ends);
         g_.DrawLine(&pen, real(pixels.x1), real(pixels.y1), real(pixels.x2), real(pixels.y2));
     }
 
@@ -242,7 +243,15 @@ private:
             return 0;
         }
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
-        case WM_DRAWITEM: drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
+        case WM_MEASUREITEM:
+            if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return measureMenuItem(hwnd_, item);
+            break;
+        case WM_DRAWITEM:
+            if (const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return drawMenuItem(hwnd_, item);
+            drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
         case WM_COMMAND:
             if (!l && clickMenu(LOWORD(w))) // a menu item's, from its menu or its shortcut
                 return 0;
