@@ -7,7 +7,6 @@ Board::Board(const Position& position) : players_(position.players)
     owner_.fill(nobody);
     for (int cell = 0; cell < cellCount; ++cell) {
         freeCells_[cell] = freePlace_[cell] = static_cast<std::int8_t>(cell);
-        liveThrough_[cell] = cellLines.count[cell];
         for (auto& open : openThrough_)
             open[cell] = cellLines.count[cell];
     }
@@ -48,24 +47,16 @@ void Board::claim(int cell, int slot)
                 threats_[slot] |= lineMasks[l] & ~occupied_;
             } else {
                 ++lines_[slot];
-                dies(l);
+                --liveLines_; // complete: no one can add to it
             }
         } else { // the line is spoilt for its owner
             if (balls == 3)
                 twos(l, owner, -1);
             closes(l, owner);
             owner_[l] = mixed;
-            dies(l);
+            --liveLines_; // no one can complete it any more
         }
     }
-}
-
-// A line that no one can complete any more: one line fewer through each of its cells.
-void Board::dies(int line)
-{
-    --liveLines_;
-    for (Mask rest = lineMasks[line]; rest; rest &= rest - 1)
-        --liveThrough_[std::countr_zero(rest)];
 }
 
 // A line the slot can no longer complete: one open line fewer through each of its cells.

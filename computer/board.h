@@ -65,8 +65,6 @@ public:
     // Whether no line can be completed any more: the lines stand as they will at the end.
     bool settled() const { return liveLines_ == 0; }
     int lines(int slot) const { return lines_[slot]; }
-    // Lines through the cell that someone could still complete.
-    int liveThrough(int cell) const { return liveThrough_[cell]; }
     // Free cells completing at least one line of the slot.
     Mask threats(int slot) const { return threats_[slot] & ~occupied_; }
     // Free cells on at least this many lines (two to four) holding two of the slot's balls and
@@ -79,7 +77,6 @@ private:
     static constexpr std::int8_t nobody = -1, mixed = -2;
     void claim(int cell, int slot);
     void twos(int line, int slot, int change);
-    void dies(int line);
     void closes(int line, int slot);
 
     std::array<Mask, slotCount> cells_{};
@@ -93,7 +90,6 @@ private:
     std::array<std::array<Mask, slotCount - 1>, slotCount> forks_{}; // by the threats made, two to four
     std::array<std::int8_t, cellCount> freeCells_{};
     std::array<std::int8_t, cellCount> freePlace_{}; // each free cell's place in freeCells_
-    std::array<std::int8_t, cellCount> liveThrough_{};
     std::array<std::int8_t, rules::lineCount> owner_{};  // nobody, mixed, or the one slot on it
     std::array<std::int8_t, rules::lineCount> balls_{};
     std::array<std::array<std::int8_t, cellCount>, slotCount> twoLines_{}; // per slot and free cell

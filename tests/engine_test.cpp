@@ -161,15 +161,6 @@ private:
     std::vector<std::int8_t> memo_;
 };
 
-// How many players have balls on the line.
-int countOwners(const Position& position, Mask line)
-{
-    int owners = 0;
-    for (int slot = 0; slot < position.players; ++slot)
-        owners += (position.cells[slot] & line) != 0;
-    return owners;
-}
-
 // Every strength, weakest first.
 std::vector<Strength> everyStrength()
 {
@@ -310,13 +301,6 @@ private slots:
                     open += expected.open;
                 }
                 QCOMPARE(board.settled(), open == 0);
-                for (int cell = 0; cell < 64; ++cell) {
-                    int live = 0;
-                    for (Mask line : oracleLines().through[cell])
-                        live += std::popcount(line & ~occupiedOf(position)) > 0 && countOwners(position, line) < 2;
-                    if (!(occupiedOf(position) & bit(cell)))
-                        QCOMPARE(board.liveThrough(cell), live);
-                }
                 QCOMPARE(board.occupied(), occupiedOf(position));
                 Mask listed = 0;
                 for (int place = 0; place < board.freeCount(); ++place)
