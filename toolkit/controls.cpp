@@ -87,9 +87,10 @@ void Shape::paint(platform::Canvas& canvas) const
     const double scale = canvas.scale();
     const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
     canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
-                   now_.BorderColor);
+                   detail::shown(now_.BorderColor, now_.BorderRole));
     if (!caption_.empty())
-        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale, WindowText);
+        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale,
+                    detail::shown(WindowText, Role::labelText));
 }
 
 // ---- Line
@@ -135,7 +136,7 @@ void Line::paint(platform::Canvas& canvas) const
     // A wide line ends round: a stroke through the middles of balls then ends alike at any
     // slant, inside the last ball, where a square end's corners would poke out on a diagonal.
     line.roundEnds = now_.BorderWidth > 1;
-    canvas.line(line, now_.BorderColor);
+    canvas.line(line, detail::shown(now_.BorderColor, now_.BorderRole));
 }
 
 // ---- Labels and buttons

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/appearance.h"
 #include "toolkit/color.h"
 #include "toolkit/plain.h"
 
@@ -61,6 +62,7 @@ struct ShapeDesign {
     Color BackColor = WindowBackground;
     int BackStyle = 1; // 1: filled with BackColor; 0: transparent
     Color BorderColor = WindowText;
+    Role BorderRole = Role::ballOutline; // what the outline shows in another appearance
     int BorderWidth = 1; // pixels
     bool Visible = false;
 };
@@ -96,7 +98,8 @@ private:
 struct LineDesign {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     Color BorderColor = WindowText;
-    int BorderWidth = 1; // pixels, at least 1
+    Role BorderRole = Role::grid; // what the line shows in another appearance
+    int BorderWidth = 1;          // pixels, at least 1
     bool Visible = false;
 };
 

@@ -4,6 +4,7 @@
 #include "toolkit/color.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,37 @@ struct Keys {
     std::u32string characters;
 };
 
+// How the system asks programs to look: as designed, dark, or in high contrast.
+enum class Appearance { light, dark, highContrast };
+
+// The system's own colours in high contrast, where it names them: its windows' ground and
+// words, and the colour it marks a selection with.
+struct SystemColors {
+    Color window = WindowBackground;
+    Color windowText = WindowText;
+    Color highlight = WindowText;
+    bool operator==(const SystemColors&) const = default;
+};
+
+// What the system asks for: an appearance, and for high contrast perhaps its own colours.
+struct AppearanceAsked {
+    AppearanceAsked(Appearance asked = Appearance::light, std::optional<SystemColors> own = std::nullopt)
+        : appearance(asked), colors(own)
+    {
+    }
+    Appearance appearance;
+    std::optional<SystemColors> colors;
+    bool operator==(const AppearanceAsked&) const = default;
+};
+
+// The colours of a platform's own parts round the forms (menu bars, menus, message boxes, a
+// page's text) in the appearance the forms show: their ground, their words, and what marks a
+// selection, which the ground's colour reads on.
+struct Chrome {
+    Appearance appearance = Appearance::light;
+    Color ground = WindowBackground, text = WindowText, highlight = WindowText;
+};
+
 // What a worker does: a job's text in, its result's text out, a plain function of the job alone,
 // as the page runs it in a program of its own, off its main thread.
 using Work = std::string (*)(const std::string& job);
@@ -60,7 +92,8 @@ struct Bounds {
     int left, top, right, bottom;
 };
 
-// A top-level window: its title, its fixed client size in logical pixels, its back colour, and
+// A top-level window: its title, its fixed client size in logical pixels, its ground as the
+// appearance shows it, and
 // the keys its form handles, which then do nothing else there (a page would scroll on Space);
 // chords with Ctrl, Alt or Meta stay the system's.
 struct WindowSpec {

@@ -70,6 +70,8 @@ public:
     virtual void focus() = 0;
     // Tells assistive technology (a screen reader) this text now, as a polite announcement.
     virtual void announce(const std::string& text) = 0;
+    // The client area's ground from now on, repainted with what the core paints next.
+    virtual void backColor(Color ground) = 0;
 };
 std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events);
 
@@ -148,8 +150,15 @@ protected:
 // The core's side: the store from now on, or none.
 void setSessionStore(SessionStore* store);
 
-// Whether the player's system asks for more contrast than usual.
-bool prefersMoreContrast();
+// The appearance the system asks for now, read without waiting on anything slow.
+AppearanceAsked appearanceAsked();
+// The core's side: the system may ask for another appearance now. The platform calls it
+// whenever that may have changed; the core reads appearanceAsked again, and every loaded form
+// follows what it answers.
+void appearanceChanged();
+// The platform's own parts take these colours, from the appearance's first reading on and each
+// time it changes; in light they are as the desktop has them.
+void showChrome(const Chrome& chrome);
 
 // The languages the system's own settings ask for, most wanted first, as POSIX or BCP 47 names;
 // none where the POSIX environment says it, which the core reads.

@@ -19,7 +19,8 @@ bool posted = false; // the core asked to be woken
 std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
-bool moreContrast = false;
+AppearanceAsked asked; // light at first
+Chrome chrome;
 
 class Canvas final : public platform::Canvas {
 public:
@@ -61,6 +62,7 @@ public:
     }
     void focus() override { ++recorded.focused; }
     void announce(const std::string& text) override { recorded.announced.push_back(text); }
+    void backColor(Color ground) override { spec.back = ground; }
 
     platform::WindowSpec spec;
     platform::WindowEvents& events;
@@ -318,7 +320,13 @@ void answerWith(std::function<bool(const std::string&, const std::string&)> next
 
 int quitStatus() { return status; }
 
-void preferMoreContrast(bool more) { moreContrast = more; }
+void askAppearance(const AppearanceAsked& appearance)
+{
+    asked = appearance;
+    platform::appearanceChanged();
+}
+
+const Chrome& chromeShown() { return chrome; }
 
 void useSession(bool use)
 {
@@ -354,7 +362,9 @@ bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
 
 void quit(int status) { headless::status = status; }
 
-bool prefersMoreContrast() { return headless::moreContrast; }
+AppearanceAsked appearanceAsked() { return headless::asked; }
+
+void showChrome(const Chrome& chrome) { headless::chrome = chrome; }
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's
 

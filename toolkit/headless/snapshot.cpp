@@ -125,10 +125,12 @@ std::optional<Snapshot> snapshot(const Form& form)
     // The room and the place take their sizes from the page's style, as the program's area does.
     style << "/* The game's first frame, written by the build from the program's own. */\n"
           << ":root { --korvelle-window: " << css(tk::WindowBackground) << "; --korvelle-window-text: " << css(tk::WindowText)
-          << "; --korvelle-light: " << css(tk::ButtonHighlight) << "; }\n"
+          << "; --korvelle-label-text: " << css(tk::WindowText) << "; --korvelle-light: " << css(tk::ButtonHighlight)
+          << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
+          // The window's ground, which the page's appearances set as the program's are.
           << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
-          << css(window->spec.back) << "; }\n";
+          << "var(--korvelle-window, " << css(window->spec.back) << "); }\n";
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";

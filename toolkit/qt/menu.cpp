@@ -1,3 +1,4 @@
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/window.h"
 
 #include <QActionGroup>
@@ -41,8 +42,10 @@ public:
     {
         if (!parent) {
             menu_ = new QMenu(QString::fromStdString(spec.caption), &window);
+            qt::takeChrome(*menu_);
             window.menuBar()->addMenu(menu_);
             action_ = menu_->menuAction();
+            window.menuTitlesChanged();
         } else if (spec.kind == MenuKind::separator) {
             action_ = parent->submenu()->addSeparator();
         } else if (spec.kind == MenuKind::heading) {
@@ -85,6 +88,8 @@ public:
     {
         if (action_)
             action_->setText(kind_ == MenuKind::heading ? headingText(text) : QString::fromStdString(text));
+        if (window_ && menu_ && action_ == menu_->menuAction())
+            window_->menuTitlesChanged();
     }
     void checked(bool on) override
     {
@@ -104,6 +109,7 @@ public:
     {
         if (!menu_) {
             menu_ = new QMenu(action_->text(), window_);
+            qt::takeChrome(*menu_);
             action_->setMenu(menu_.data());
         }
         return menu_;

@@ -35,7 +35,7 @@ public:
     }
     void place(int left, int top, int width, int height) override
     {
-        const auto* window = dynamic_cast<const qt::Window*>(qt->parentWidget());
+        auto* window = dynamic_cast<qt::Window*>(qt->parentWidget());
         qt->setGeometry(left, top + (window ? window->clientTop() : 0), width, height);
     }
     void visible(bool shown) override { qt->setVisible(shown); }

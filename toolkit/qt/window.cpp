@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/menu_bar_style.h"
 
 #include <QAccessible>
@@ -128,26 +129,24 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
-Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : events_(events)
+Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
+    : events_(events), clientHeight_(spec.height)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
     setFixedSize(spec.width, spec.height);
-    if (spec.menuBar) {
-        // The window grows by its bar, as high as one of its captions needs before it has any.
-        readMenuBarIconsWhenDrawn();
-        bar_ = new QMenuBar(this);
-        bar_->addAction(QStringLiteral("M"));
-        clientTop_ = bar_->sizeHint().height();
-        bar_->clear();
-        bar_->setGeometry(0, 0, spec.width, clientTop_);
-        setFixedSize(spec.width, spec.height + clientTop_);
-    }
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
     setAutoFillBackground(true);
+    if (spec.menuBar) {
+        readMenuBarIconsWhenDrawn();
+        bar_ = new QMenuBar(this);
+        bar_->setGeometry(0, 0, spec.width, 0);
+        barOutOfFit_ = true;
+        colorMenuBar();
+    }
     setFocusPolicy(Qt::ClickFocus); // not a stop of Tab's, which visits the buttons
     keepSizeSafe(*this);
 }
@@ -159,15 +158,98 @@ Window::~Window()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
 }
 
-void Window::invalidate(const platform::Bounds& area) { update(toQRect(area).translated(0, clientTop_)); }
+void Window::show()
+{
+    if (barOutOfFit_)
+        fitMenuBar();
+    QWidget::show();
+}
+
+void Window::invalidate(const platform::Bounds& area) { update(toQRect(area).translated(0, clientTop())); }
+
+int Window::clientTop()
+{
+    if (barOutOfFit_)
+        fitMenuBar();
+    return clientTop_;
+}
+
+void Window::menuTitlesChanged()
+{
+    barOutOfFit_ = true;
+    if (isVisible())
+        fitMenuBar();
+}
+
+// The bar is as high as its highest title needs, in whatever font and script: a bar lower than
+// its titles shows them all in its extension. The window grows by it, and what it holds moves
+// with the client area.
+void Window::fitMenuBar()
+{
+    barOutOfFit_ = false;
+    const int height = bar_->sizeHint().height();
+    const int by = height - clientTop_;
+    if (by == 0)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != bar_ && !child->isWindow())
+            child->move(child->x(), child->y() + by);
+    clientTop_ = height;
+    bar_->setGeometry(0, 0, width(), height);
+    setFixedSize(width(), clientHeight_ + height);
+}
+
+// In the appearance's own colours, where it has them. Otherwise the bar stands on the window's
+// own ground while the desktop's words read on it, as they do on a light desktop; a dark
+// desktop's light words stand on its own dark ground. Its menus and the message boxes are
+// windows of their own, on the same colours.
+void Window::colorMenuBar()
+{
+    if (!bar_)
+        return;
+    if (const std::optional<QPalette> chrome = chromePalette()) {
+        bar_->setPalette(*chrome);
+        return;
+    }
+    const QPalette desktop = QApplication::palette(bar_);
+    QPalette own;
+    own.setColor(QPalette::Window, isDark(desktop) ? desktop.color(QPalette::Window) : palette().color(QPalette::Window));
+    bar_->setPalette(own);
+}
+
+void Window::backColor(Color ground)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(ground));
+    setPalette(palette);
+    colorMenuBar();
+}
+
+bool Window::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange: colorMenuBar(); break;
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+        if (!bar_)
+            break;
+        // Once the bar itself has taken the new font or style, which may come after this.
+        barOutOfFit_ = true;
+        QTimer::singleShot(0, this, [this] { fitMenuBar(); });
+        break;
+    default: break;
+    }
+    return handled;
+}
 
 void Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0, clientTop_);
+    painter.translate(0, clientTop());
     Canvas canvas(painter);
-    const QRect dirty = event->rect().translated(0, -clientTop_);
+    const QRect dirty = event->rect().translated(0, -clientTop());
     events_.paint(canvas, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
 }
 
@@ -181,7 +263,7 @@ void Window::mousePressEvent(QMouseEvent* event)
     default: break;
     }
     const QPointF at = event->position();
-    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y() - clientTop_));
+    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y() - clientTop()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)
@@ -210,8 +292,6 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
     return std::make_unique<qt::Window>(spec, events);
 }
-
-bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's, as gettext reads it
 

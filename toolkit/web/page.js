@@ -178,6 +178,20 @@ Module.korvelle = (() => {
     results.push({ failed: failure });
     setTimeout(handResults, 0); // never inside the call into the program that gave the job
   }
+  // The appearance the browser asks for, as the program reads it: forced colours, then more
+  // contrast, then dark; and the system's colours, as forced colours have them.
+  const schemes = ['(forced-colors: active)', '(prefers-contrast: more)', '(prefers-color-scheme: dark)'];
+  let following = false;
+  function appearanceChanged() {
+    // Not while the program is inside a call of its own: a press, or a question it awaits.
+    if (busy || asking) setTimeout(appearanceChanged, 50);
+    else call('korvelle_appearance', [], []);
+  }
+  function followAppearance() {
+    if (following) return;
+    following = true;
+    for (const query of schemes) matchMedia(query).addEventListener('change', appearanceChanged);
+  }
   function handResults() {
     while (!asking && results.length) {
       const result = results.shift();
@@ -189,6 +203,24 @@ Module.korvelle = (() => {
   return {
     readKept,
     writeKept,
+    appearance() {
+      const asked = schemes.findIndex((query) => matchMedia(query).matches);
+      return asked < 0 ? 0 : 3 - asked;
+    },
+    systemColor(which) {
+      const probe = document.createElement('i');
+      probe.style.color = ['Canvas', 'CanvasText', 'Highlight'][which];
+      probe.hidden = true;
+      document.body.append(probe);
+      const rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+      probe.remove();
+      return rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
+    },
+    backWindow(id, color) {
+      const win = windows.get(id);
+      win.back = color;
+      win.area.style.background = css(color);
+    },
     // The form's own keys (vbKey codes, and characters' code points) do nothing else here.
     makeWindow(id, title, width, height, back, ownCodes, ownCharacters) {
       document.title = title;
@@ -230,6 +262,7 @@ Module.korvelle = (() => {
                     scale: 1, ratio: 0, first, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
                     shortcuts: new Map() };
       windows.set(id, win);
+      followAppearance();
       place(win);
       fit(win);
       // Any press on the board, from any pointer: a mouse button, a finger, a pen. Its default

@@ -39,13 +39,13 @@ public:
 
     void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
     {
-        const Gdiplus::FontFamily family(captionFace());
+        const std::wstring wide = widen(text);
+        const Gdiplus::FontFamily family(captionFace(wide));
         const Gdiplus::Font font(&family, real(pixels), Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
         Gdiplus::StringFormat centred;
         centred.SetAlignment(Gdiplus::StringAlignmentCenter);
         centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         const Gdiplus::SolidBrush brush(toGdiplus(color));
-        const std::wstring wide = widen(text);
         g_.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
         g_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
                       Gdiplus::RectF(real(box.left), real(box.top), real(box.width), real(box.height)), &centred, &brush);
@@ -135,6 +135,13 @@ public:
         InvalidateRect(hwnd_, &device, FALSE);
     }
 
+    void backColor(Color ground) override
+    {
+        back_ = ground;
+        if (hwnd_)
+            InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
 private:
     void create()
     {
@@ -147,6 +154,7 @@ private:
             platform::fatal(platform::misuseFailure, "the form " + title_ + " could not make its window");
         if (bar_)
             barMade(bar_, hwnd_);
+        darkenTitleBar(hwnd_, true);
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -243,6 +251,10 @@ private:
             return 0;
         }
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
+        case WM_SETTINGCHANGE:    // dark or light apps, high contrast
+        case WM_SYSCOLORCHANGE:   // the system's colours
+            platform::appearanceChanged();
+            break;
         case WM_MEASUREITEM:
             if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
                 return measureMenuItem(hwnd_, item);
@@ -399,13 +411,6 @@ void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
 // A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.
 std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return workHere(does, std::move(done)); }
-
-bool prefersMoreContrast()
-{
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-}
 
 // The user's UI languages, most wanted first ("de-DE"): one call, with a buffer on the stack.
 std::vector<std::string> preferredLanguages()
