@@ -30,13 +30,13 @@ public:
 
     void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
     {
-        const Gdiplus::FontFamily family(captionFace());
+        const std::wstring wide = widen(text);
+        const Gdiplus::FontFamily family(captionFace(wide));
         const Gdiplus::Font font(&family, real(pixels), Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
         Gdiplus::StringFormat centred;
         centred.SetAlignment(Gdiplus::StringAlignmentCenter);
         centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         const Gdiplus::SolidBrush brush(toGdiplus(color));
-        const std::wstring wide = widen(text);
         g_.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
         g_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
                       Gdiplus::RectF(real(box.left), real(box.top), real(box.width), real(box.height)), &centred, &brush);

@@ -8,6 +8,7 @@
 #include "toolkit/words.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,13 @@ void Guide::layOut(HWND box, const RECT* suggested)
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     DeleteObject(body_);
     DeleteObject(heading_);
+    // In the face the captions are set in for these words: Segoe UI, or one that has their glyphs
+    // (Japanese and Chinese under Wine).
+    std::wstring words;
+    for (const platform::GuidePart& part : parts_)
+        words += widen(part.text);
+    wcsncpy(metrics.lfMessageFont.lfFaceName, captionFace(words), LF_FACESIZE - 1);
+    metrics.lfMessageFont.lfFaceName[LF_FACESIZE - 1] = L'\0';
     body_ = CreateFontIndirectW(&metrics.lfMessageFont);
     LOGFONTW bold = metrics.lfMessageFont;
     bold.lfWeight = FW_BOLD;

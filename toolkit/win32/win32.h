@@ -13,6 +13,7 @@
 #undef RGB
 
 #include <string>
+#include <string_view>
 
 namespace tk::win32 {
 
@@ -60,8 +61,10 @@ HWND shownForm();
 // True for a top-level window of the toolkit's forms.
 bool isForm(HWND window);
 
-// The face captions and marks are set in: Windows' own where it is, else one that looks alike.
-const wchar_t* captionFace();
+// The face this caption or mark is set in: Windows' own where it is, else one that looks alike;
+// for a text that face has no glyphs for, the first present face that has them all (or lacks
+// fewest).
+const wchar_t* captionFace(std::wstring_view text);
 
 // A menu item's side of a form's WM_COMMAND, from its menu or its shortcut: false for no item's.
 bool clickMenu(UINT command);
