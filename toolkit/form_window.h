@@ -14,7 +14,7 @@ bool intersects(const Bounds& a, const Bounds& b);
 
 class FormWindow final : platform::WindowEvents {
 public:
-    FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar);
+    FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar, double zoom);
 
     // The stacking order, drawn from the back: a new element enters at the back. Each element
     // links to its neighbours, so that loading and unloading a board's hundred and forty stay

@@ -20,6 +20,7 @@ std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
 bool moreContrast = false;
+double largest = 3; // a screen that holds every zoom
 
 class Canvas final : public platform::Canvas {
 public:
@@ -61,6 +62,12 @@ public:
     }
     void focus() override { ++recorded.focused; }
     void announce(const std::string& text) override { recorded.announced.push_back(text); }
+    void zoom(double factor) override
+    {
+        spec.zoom = factor;
+        invalidate({0, 0, spec.width, spec.height}); // all of it, as a window system repaints a resized window
+    }
+    double largestZoom() const override { return largest; }
 
     platform::WindowSpec spec;
     platform::WindowEvents& events;
@@ -232,7 +239,7 @@ void paint(const Form& form, double scale)
     Window* window = windowOf(form);
     if (!window || window->dirty.right <= window->dirty.left)
         return;
-    Canvas canvas(scale);
+    Canvas canvas(scale * window->spec.zoom);
     window->events.paint(canvas, std::exchange(window->dirty, {}));
 }
 
@@ -319,6 +326,8 @@ void answerWith(std::function<bool(const std::string&, const std::string&)> next
 int quitStatus() { return status; }
 
 void preferMoreContrast(bool more) { moreContrast = more; }
+
+void screenHolds(double zoom) { largest = zoom; }
 
 void useSession(bool use)
 {

@@ -70,20 +70,22 @@ std::string controlOf(const MenuState& item)
            a("name", "korvelle-early-" + std::to_string(item.parent)) + state + ">" + caption + "</label>";
 }
 
-// The form's menus as the page's bar: a group of controls for each menu; no Quit, as a page
-// cannot close its tab.
+// The form's menus as the page's bar: a group of controls for each menu, without what a page
+// leaves out (Quit, zoom), and no group where nothing is left.
 std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 {
     std::string bar = R"(<div class="korvelle-bar korvelle-early-bar" role="toolbar")" + a("aria-label", escaped(title)) + ">";
     for (std::size_t menu = 0; menu < items.size(); ++menu) {
-        if (items[menu].parent >= 0 || items[menu].spec.role == MenuRole::quit)
+        if (items[menu].parent >= 0 || !onAPage(items[menu].spec.role))
+            continue;
+        std::string controls;
+        for (const MenuState& item : items)
+            if (item.parent == static_cast<int>(menu) && onAPage(item.spec.role))
+                controls += controlOf(item);
+        if (controls.empty())
             continue;
         bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
-               escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
-        for (const MenuState& item : items)
-            if (item.parent == static_cast<int>(menu) && item.spec.role != MenuRole::quit)
-                bar += controlOf(item);
-        bar += "</fieldset>";
+               escaped(withoutAccessKey(items[menu].caption)) + "</legend>" + controls + "</fieldset>";
     }
     return bar + "</div>";
 }

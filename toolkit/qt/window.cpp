@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -58,9 +60,9 @@ float toSingle(double v)
 
 class Canvas final : public platform::Canvas {
 public:
-    explicit Canvas(QPainter& painter) : qt_(painter) {}
+    Canvas(QPainter& painter, double zoom) : qt_(painter), scale_(painter.device()->devicePixelRatioF() * zoom) {}
 
-    // The painter works in logical pixels and scales them to the device itself.
+    // The painter works in logical pixels and scales them to the device itself, zoomed.
     double scale() const override { return scale_; }
 
     void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
@@ -93,7 +95,7 @@ private:
     }
 
     QPainter& qt_;
-    const double scale_ = qt_.device()->devicePixelRatioF();
+    const double scale_;
 };
 
 std::int16_t shiftOf(Qt::KeyboardModifiers keys)
@@ -128,12 +130,12 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
-Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events) : events_(events)
+Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
+    : events_(events), width_(spec.width), height_(spec.height), zoom_(spec.zoom)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
-    setFixedSize(spec.width, spec.height);
     if (spec.menuBar) {
         // The window grows by its bar, as high as one of its captions needs before it has any.
         readMenuBarIconsWhenDrawn();
@@ -141,9 +143,8 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
         bar_->addAction(QStringLiteral("M"));
         clientTop_ = bar_->sizeHint().height();
         bar_->clear();
-        bar_->setGeometry(0, 0, spec.width, clientTop_);
-        setFixedSize(spec.width, spec.height + clientTop_);
     }
+    fitToZoom();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
@@ -159,16 +160,58 @@ Window::~Window()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
 }
 
-void Window::invalidate(const platform::Bounds& area) { update(toQRect(area).translated(0, clientTop_)); }
+// The client area at its zoom, and the frame round it; the bar keeps its height.
+void Window::fitToZoom()
+{
+    const int width = zoomed(width_, zoom_);
+    if (bar_)
+        bar_->setGeometry(0, 0, width, clientTop_);
+    setFixedSize(width, zoomed(height_, zoom_) + clientTop_);
+}
+
+void Window::zoom(double factor)
+{
+    zoom_ = factor;
+    fitToZoom();
+    for (QObject* child : children())
+        if (auto* text = dynamic_cast<Zoomed*>(child))
+            text->zoomTo(factor);
+    update();
+}
+
+double Window::largestZoom() const
+{
+    const QScreen* on = screen();
+    if (!on)
+        return 1;
+    // The frame a window manager put round the window, once it is shown; none before.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize room = on->availableGeometry().size() - frame - QSize(0, clientTop_);
+    return std::max(1.0, std::min(double(room.width()) / width_, double(room.height()) / height_));
+}
+
+void Window::invalidate(const platform::Bounds& area)
+{
+    if (zoom_ == 1) {
+        update(toQRect(area).translated(0, clientTop_));
+        return;
+    }
+    const auto low = [this](int v) { return static_cast<int>(std::floor(v * zoom_)); };
+    const auto high = [this](int v) { return static_cast<int>(std::ceil(v * zoom_)); };
+    update(QRect(QPoint(low(area.left), low(area.top) + clientTop_), QPoint(high(area.right) - 1, high(area.bottom) - 1 + clientTop_)));
+}
 
 void Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, clientTop_);
-    Canvas canvas(painter);
+    painter.scale(zoom_, zoom_);
+    Canvas canvas(painter, zoom_);
     const QRect dirty = event->rect().translated(0, -clientTop_);
-    events_.paint(canvas, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+    const auto low = [this](int v) { return static_cast<int>(std::floor(v / zoom_)); };
+    const auto high = [this](int v) { return static_cast<int>(std::ceil(v / zoom_)); };
+    events_.paint(canvas, {low(dirty.left()), low(dirty.top()), high(dirty.right() + 1), high(dirty.bottom() + 1)});
 }
 
 void Window::mousePressEvent(QMouseEvent* event)
@@ -180,8 +223,15 @@ void Window::mousePressEvent(QMouseEvent* event)
     case Qt::MiddleButton: button = vbMiddleButton; break;
     default: break;
     }
-    const QPointF at = event->position();
-    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y() - clientTop_));
+    const QPointF at = event->position() - QPointF(0, clientTop_);
+    if (zoom_ == 1) {
+        events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y()));
+        return;
+    }
+    // In whole logical pixels, rounded, as Qt reports presses on a scaled screen: a pixel means
+    // the same cell zoomed as at that density.
+    const auto logical = [this](double v) { return toSingle(std::floor(v / zoom_ + 0.5)); };
+    events_.mouseDown(button, shiftOf(event->modifiers()), logical(at.x()), logical(at.y()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

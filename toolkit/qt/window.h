@@ -4,6 +4,7 @@
 #include "toolkit/qt/announcer.h"
 
 #include <QColor>
+#include <cmath>
 #include <QWidget>
 
 class QMenuBar;
@@ -19,6 +20,15 @@ inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c))
 // top left, and the decoration's restore button brings it back to its size.
 void keepSizeSafe(QWidget& window);
 
+// A text control's widget, which its window tells of a new zoom.
+class Zoomed {
+public:
+    virtual void zoomTo(double factor) = 0;
+
+protected:
+    ~Zoomed() = default;
+};
+
 class Window final : public QWidget, public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
@@ -29,9 +39,13 @@ public:
     void invalidate(const platform::Bounds& area) override;
     void focus() override { setFocus(Qt::OtherFocusReason); }
     void announce(const std::string& text) override;
+    void zoom(double factor) override;
+    double largestZoom() const override;
     // The menu bar above the client area, if the window has one, and where the client area starts.
     QMenuBar* menuBar() const { return bar_; }
     int clientTop() const { return clientTop_; }
+    // Widget pixels per logical pixel of the client area.
+    double zoomFactor() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,8 +57,16 @@ private:
     friend QAccessibleInterface* accessibleWindow(const QString& classname, QObject* object);
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
+    void fitToZoom();
+
     QMenuBar* bar_ = nullptr;
     int clientTop_ = 0;
+    int width_, height_; // of the client area, logical
+    double zoom_;
 };
+
+// A logical place of the client area in the window's widget pixels at its zoom, whole: each
+// edge rounded, so that neighbours still meet.
+inline int zoomed(double logical, double zoom) { return static_cast<int>(std::lround(logical * zoom)); }
 
 } // namespace tk::qt

@@ -11,8 +11,8 @@ namespace tk {
 namespace {
 // The page shows a window's menus as a bar of real controls beside its game area.
 EM_JS(void, makeOnPage, (int window, int id, int parent, const char* caption, int kind, int checked, int enabled,
-                         int shift, int key), {
-    Module.korvelle.makeMenu(window, id, parent, UTF8ToString(caption), kind, checked !== 0, enabled !== 0, shift, key);
+                         int shift, int key, int keypad), {
+    Module.korvelle.makeMenu(window, id, parent, UTF8ToString(caption), kind, checked !== 0, enabled !== 0, shift, key, keypad);
 });
 EM_JS(void, dropOnPage, (int id), { Module.korvelle.dropMenu(id); });
 EM_JS(void, captionOnPage, (int id, const char* caption), { Module.korvelle.captionMenu(id, UTF8ToString(caption)); });
@@ -28,10 +28,10 @@ public:
     Item(int window, const Item* parent, const platform::MenuSpec& spec) : id_(++lastId)
     {
         items[id_] = this;
-        if (spec.role == MenuRole::quit)
-            return; // a page cannot close its tab: no control, and so no click
+        if (!onAPage(spec.role))
+            return; // a page cannot close its tab, and the browser zooms it: no control, and so no click
         makeOnPage(window, id_, parent ? parent->id_ : 0, spec.caption.c_str(), static_cast<int>(spec.kind),
-                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key);
+                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key, spec.keypad.key);
     }
     ~Item() override
     {

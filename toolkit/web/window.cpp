@@ -131,6 +131,9 @@ public:
     void hide() override { showArea(id_, 0); }
     void focus() override { focusArea(id_); }
     void announce(const std::string& text) override { announceInArea(id_, text.c_str()); }
+    // The page has no zoom of its own: the area fills the browser's window, and the browser zooms.
+    void zoom(double) override {}
+    double largestZoom() const override { return 1; }
 
     void invalidate(const platform::Bounds& area) override
     {

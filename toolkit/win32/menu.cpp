@@ -32,6 +32,8 @@ std::wstring shortcutText(const Shortcut& shortcut)
         text += L"Shift+";
     if (shortcut.key >= vbKeyF1 && shortcut.key <= vbKeyF12)
         text += L"F" + std::to_wstring(shortcut.key - vbKeyF1 + 1);
+    else if (shortcut.key == vbKeyPlus || shortcut.key == vbKeyMinus)
+        text += shortcut.key == vbKeyPlus ? L'+' : L'-';
     else
         text += static_cast<wchar_t>(shortcut.key); // a letter's or a digit's key code is its character
     return text;
@@ -103,16 +105,25 @@ public:
 
     // Its lines in its form's accelerator table, if it has a shortcut there: Windows' programs
     // redo on Ctrl+Y as well.
+    // The toolkit's keys are Windows' virtual-key codes; + is the = key's shifted character on
+    // US keyboards, so it counts with Shift as well.
     void addAcceleratorsOn(HMENU bar, std::vector<ACCEL>& lines) const
     {
         if (bar != bar_ || !spec_.shortcut.key)
             return;
-        const std::int16_t shift = spec_.shortcut.shift;
-        const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
-                          (shift & vbShiftMask ? FSHIFT : 0);
-        lines.push_back({virt, static_cast<WORD>(spec_.shortcut.key), static_cast<WORD>(command_)});
+        const WORD command = static_cast<WORD>(command_);
+        for (const Shortcut& shortcut : {spec_.shortcut, spec_.keypad}) {
+            if (!shortcut.key)
+                continue;
+            const std::int16_t shift = shortcut.shift;
+            const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
+                              (shift & vbShiftMask ? FSHIFT : 0);
+            lines.push_back({virt, static_cast<WORD>(shortcut.key), command});
+            if (shortcut.key == vbKeyPlus && !(shift & vbShiftMask))
+                lines.push_back({static_cast<BYTE>(virt | FSHIFT), static_cast<WORD>(shortcut.key), command});
+        }
         if (spec_.role == MenuRole::redo)
-            lines.push_back({FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(command_)});
+            lines.push_back({FVIRTKEY | FCONTROL, 'Y', command});
     }
 
     void click() const
