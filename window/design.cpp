@@ -40,6 +40,15 @@ Form1::Form1()
       HintItem(*this, "HintItem", {.Caption = tk::tr("&Hint"), .Level = 1, .Shortcut = {0, 'H'}}),
       QuitItem(*this, "QuitItem",
                {.Caption = tk::tr("&Quit"), .Level = 1, .Shortcut = {tk::vbCtrlMask, 'Q'}, .Role = tk::MenuRole::quit}),
+      ViewMenu(*this, "ViewMenu", {.Caption = tk::tr("&View")}),
+      // TRANSLATORS: the whole window drawn larger, smaller, and at its own size again, as
+      // desktop programs name these
+      ZoomInItem(*this, "ZoomInItem",
+                 {.Caption = tk::tr("Zoom &In"), .Level = 1, .Shortcut = {tk::vbCtrlMask, tk::vbKeyPlus}, .Role = tk::MenuRole::zoom}),
+      ZoomOutItem(*this, "ZoomOutItem",
+                  {.Caption = tk::tr("Zoom &Out"), .Level = 1, .Shortcut = {tk::vbCtrlMask, tk::vbKeyMinus}, .Role = tk::MenuRole::zoom}),
+      ActualSizeItem(*this, "ActualSizeItem",
+                     {.Caption = tk::tr("&Actual Size"), .Level = 1, .Shortcut = {tk::vbCtrlMask, '0'}, .Role = tk::MenuRole::zoom}),
       ComputerMenu(*this, "ComputerMenu", {.Caption = tk::tr("&Computer")}),
       // TRANSLATORS: check items: the computer plays this colour
       BlueItem(*this, "BlueItem", {.Caption = tk::tr("&Blue"), .Level = 1, .Kind = tk::MenuKind::check}),

@@ -39,8 +39,9 @@ public:
     // "Play again?" asked once more, as an event of its own, of a full board taken up from the
     // page's session.
     tk::Sole<tk::Timer> AskAgain;
-    // The menus: the game's commands, the computer's seats and strength, and help.
+    // The menus: the game's commands, the view, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
+    tk::Sole<tk::Menu> ViewMenu, ZoomInItem, ZoomOutItem, ActualSizeItem;
     tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
     tk::Sole<tk::Menu> HelpMenu, HowToPlayItem, AboutItem;
 

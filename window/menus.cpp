@@ -26,6 +26,9 @@ void Form1::loadMenus()
     RedoItem().OnClick([this] { redo(); });
     HintItem().OnClick([this] { hint(); });
     QuitItem().OnClick([] { tk::End(); });
+    ZoomInItem().OnClick([this] { ZoomIn(); });
+    ZoomOutItem().OnClick([this] { ZoomOut(); });
+    ActualSizeItem().OnClick([this] { ActualSize(); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
         item.OnClick([this, slot, &item] {
