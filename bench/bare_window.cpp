@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         for (const char* item : {"&New Game", "&Undo", "&Redo", "&Hint", "&Quit"})
             game->addAction(item);
         QMenu* computer = bar->addMenu("&Computer");
-        for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "&Easy", "&Medium", "&Hard"})
+        for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "Begi&nner", "&Easy", "&Medium", "&Hard", "E&xpert"})
             computer->addAction(item)->setCheckable(true);
         QMenu* help = bar->addMenu("&Help");
         for (const char* item : {"How to &Play", "&About"})

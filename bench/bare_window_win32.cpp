@@ -1,6 +1,6 @@
 // The yardsticks for start-up on Windows: a bare Win32 window the size of the game's, with one
 // captioned push button, as a program written straight against Win32 would make it; with the
-// argument "menus", that window under a plain menu bar of the game's three menus and fourteen
+// argument "menus", that window under a plain menu bar of the game's three menus and sixteen
 // items, their shortcuts in an accelerator table (Redo's two, as the game's).
 #include <windows.h>
 
@@ -21,7 +21,7 @@ constexpr Item gameItems[] = {{L"&New Game\tCtrl+N", FCONTROL, 'N'},
                               {L"&Hint\tH", 0, 'H'},
                               {L"&Quit\tCtrl+Q", FCONTROL, 'Q'}};
 constexpr const wchar_t* seatItems[] = {L"&Blue", L"&Red", L"&Green", L"&Yellow"};
-constexpr const wchar_t* strengthItems[] = {L"&Easy", L"&Medium", L"&Hard"};
+constexpr const wchar_t* strengthItems[] = {L"Begi&nner", L"&Easy", L"&Medium", L"&Hard", L"E&xpert"};
 constexpr Item helpItems[] = {{L"How to &Play\tF1", 0, VK_F1}, {L"&About Korvelle", 0, 0}};
 
 UINT nextCommand = 100;

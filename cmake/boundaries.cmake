@@ -6,7 +6,8 @@
 #   types, the Application and the words (its own, such as Yes and No), and its own folder; its test hooks, in test_hooks.cpp, also
 #   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
 # - The core, and rules/, board/, window/, computer/ and the program's start (and its page's
-#   worker program's), include no platform; computer/ includes only rules/lines.h, its own folder and the standard library.
+#   worker program's), include no platform; computer/ includes only rules/lines.h, rules/strength.h,
+#   its own folder and the standard library; rules/ includes nothing of computer/.
 # - The page beside the program (site/) draws its first frame on the headless platform, the
 #   one platform it includes.
 # - Emscripten's headers only in toolkit/web/; Form1 is named only in window/, the program's
@@ -24,6 +25,9 @@ set(emscripten_include "${include}[<\"]emscripten(\\.h|/[^>\"]*)[>\"]")
 set(windows_include "${include}[<\"](windows|win[a-z]+|gdiplus|commctrl|shellapi|shobjidl|objbase)\\.h[>\"]")
 set(project_include "${include}[<\"]((toolkit|rules|board|window|computer)/[^>\"]*)[>\"]")
 set(platform_folder "^toolkit/(qt|win32|web|headless)/")
+# The engine shares the rules' lines and the names of its strengths, and nothing else of theirs.
+set(engine_rules rules/lines.h rules/strength.h)
+list(JOIN engine_rules " and " engine_rules_shown)
 set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolkit/application.h toolkit/words.h)
 
 file(GLOB_RECURSE program_sources RELATIVE ${root} CONFIGURE_DEPENDS
@@ -67,11 +71,13 @@ foreach(source IN LISTS program_sources)
         list(APPEND misplaced "${source}: ${line} (a platform includes only ${shown} and its own folder)")
       endif()
     elseif(source MATCHES "^computer/")
-      if(target AND NOT target STREQUAL "rules/lines.h" AND NOT target MATCHES "^computer/")
-        list(APPEND misplaced "${source}: ${line} (computer/ includes only rules/lines.h and the standard library)")
+      if(target AND NOT target IN_LIST engine_rules AND NOT target MATCHES "^computer/")
+        list(APPEND misplaced "${source}: ${line} (computer/ includes only ${engine_rules_shown} and the standard library)")
       elseif(NOT target AND line MATCHES "${include}(\"|<.*[./])")
-        list(APPEND misplaced "${source}: ${line} (computer/ includes only rules/lines.h and the standard library)")
+        list(APPEND misplaced "${source}: ${line} (computer/ includes only ${engine_rules_shown} and the standard library)")
       endif()
+    elseif(source MATCHES "^rules/" AND target MATCHES "^computer/")
+      list(APPEND misplaced "${source}: ${line} (rules/ knows no player: the window joins a record to the engine)")
     elseif(source MATCHES "^site/" AND target MATCHES "^toolkit/headless/")
       # The page's first frame is drawn on the headless platform.
     elseif(target MATCHES "${platform_folder}")

@@ -37,20 +37,25 @@ Refusal check(const Position& position) noexcept
     return seen == everyCell ? Refusal::boardFull : Refusal::none;
 }
 
-// Hard's playouts take at most about 100 ms of a core natively at the start of a game, where a
-// playout is longest; its exact end at most a few. Medium is about as strong as the engine that
-// Hard was before; Easy loses to a player who completes and blocks lines, but takes its own.
-Effort effortOf(Strength strength) noexcept
-{
-    switch (strength) {
-    case Strength::easy: return {.playouts = 16, .noise = 100, .exactFree = 0};
-    case Strength::medium: return {.playouts = 80, .noise = 0, .exactFree = 0};
-    case Strength::hard: break;
-    }
-    return {.playouts = 11000, .moves = 330'000, .noise = 0, .exactFree = 14};
-}
+namespace {
 
-Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept
+// One row a strength, weakest first. Expert's playouts take at most about 100 ms of a core natively
+// at the start of a game, where a playout is longest; its exact end at most a few. Medium is
+// about as strong as the engine that the strongest was before; Easy loses to a player who
+// completes and blocks lines, but takes its own.
+constexpr std::array<Effort, rules::strengthCount> efforts{{
+    {.playouts = 4, .noise = 300, .exactFree = 0},                        // beginner
+    {.playouts = 16, .noise = 100, .exactFree = 0},                       // easy
+    {.playouts = 80, .noise = 0, .exactFree = 0},                         // medium
+    {.playouts = 1000, .moves = 30'000, .noise = 0, .exactFree = 8},      // hard
+    {.playouts = 11000, .moves = 330'000, .noise = 0, .exactFree = 14},   // expert
+}};
+
+} // namespace
+
+Effort effortOf(rules::Strength strength) noexcept { return efforts[static_cast<int>(strength)]; }
+
+Choice chooseMove(const Position& position, rules::Strength strength, std::uint64_t seed) noexcept
 {
     return chooseMove(position, effortOf(strength), seed);
 }
@@ -75,7 +80,7 @@ Choice chooseMove(const Position& position, const Effort& effort, std::uint64_t 
     return choice;
 }
 
-Choice hint(const Position& position) noexcept { return chooseMove(position, Strength::hard, 0); }
+Choice hint(const Position& position) noexcept { return chooseMove(position, rules::strongest, 0); }
 
 const char* refusalText(Refusal refusal) noexcept
 {

@@ -11,12 +11,12 @@
 // The same position, strength and seed give the same cell on every machine and build: the
 // search is limited by a count of playouts, never by a clock, and its randomness comes from
 // the seed alone.
+#include "rules/strength.h"
+
 #include <array>
 #include <cstdint>
 
 namespace computer {
-
-enum class Strength { easy, medium, hard };
 
 // The cells of each player slot as a mask (bit c is cell c), the number of players and the
 // slot to move. Slots 0 .. players - 1 are in play and move in that order, Blue first.
@@ -53,10 +53,10 @@ struct Effort {
                                // hundredths of a tie
     int exactFree = 0;         // two players: searched exactly to the end from this few free cells
 };
-Effort effortOf(Strength strength) noexcept;
+Effort effortOf(rules::Strength strength) noexcept;
 
 // The move for the slot to move at the given strength; equal moves are told apart by the seed.
-[[nodiscard]] Choice chooseMove(const Position& position, Strength strength, std::uint64_t seed) noexcept;
+[[nodiscard]] Choice chooseMove(const Position& position, rules::Strength strength, std::uint64_t seed) noexcept;
 [[nodiscard]] Choice chooseMove(const Position& position, const Effort& effort, std::uint64_t seed) noexcept;
 
 // The move the strongest player would make for the slot to move, the same every time it is

@@ -1,7 +1,9 @@
 #include "rules/record.h"
 #include "board/geometry.h"
+#include "rules/strengths.h"
 
 #include <algorithm>
+#include <span>
 
 namespace rules {
 
@@ -9,7 +11,19 @@ namespace {
 
 // The notation's own letters and words, fixed whatever language the game speaks.
 constexpr std::string_view slotLetters = "BRGY";
-constexpr std::string_view strengthWords[] = {"easy", "medium", "hard"};
+
+struct StrengthWord {
+    std::string_view word;
+    Strength strength;
+};
+constexpr std::array<StrengthWord, strengthCount> strengthWords = [] {
+    std::array<StrengthWord, strengthCount> words{};
+    for (int i = 0; i < strengthCount; ++i)
+        words[i] = {strengths[i].word, strengths[i].strength};
+    return words;
+}();
+// The words of the notation while the computer had three strengths.
+constexpr StrengthWord threeStrengthWords[] = {{"easy", Strength::easy}, {"medium", Strength::medium}, {"hard", Strength::expert}};
 constexpr std::string_view noSeat = "-", redoMark = " |", byComputerMark = "*";
 
 // The next word of the text, up to a blank or its end.
@@ -43,14 +57,6 @@ std::array<int, 64> Record::owners() const
     for (int move = 0; move < played; ++move)
         owner[moves[move].cell] = slotOf(move);
     return owner;
-}
-
-computer::Position Record::position() const
-{
-    computer::Position position{.players = players, .turn = turn()};
-    for (int move = 0; move < played; ++move)
-        position.cells[slotOf(move)] |= std::uint64_t{1} << moves[move].cell;
-    return position;
 }
 
 void Record::play(int cell, bool byComputer)
@@ -93,7 +99,7 @@ std::string write(const Record& record)
     if (text.size() == seats)
         text += noSeat;
     text += ' ';
-    text += strengthWords[static_cast<int>(record.strength)];
+    text += rowOf(record.strength).word;
     text += ':';
     for (int move = 0; move < static_cast<int>(record.moves.size()); ++move) {
         if (move == record.played)
@@ -109,7 +115,9 @@ std::string write(const Record& record)
     return text;
 }
 
-std::optional<Record> readRecord(std::string_view text, std::string* why)
+namespace {
+
+std::optional<Record> read(std::string_view text, std::string* why, std::span<const StrengthWord> words)
 {
     const auto refused = [why](const char* reason) -> std::optional<Record> {
         if (why)
@@ -142,10 +150,10 @@ std::optional<Record> readRecord(std::string_view text, std::string* why)
     text.remove_prefix(1);
     const std::size_t colon = text.find(':');
     const std::string_view strength = text.substr(0, colon);
-    const auto named = std::find(std::begin(strengthWords), std::end(strengthWords), strength);
-    if (colon == std::string_view::npos || named == std::end(strengthWords))
-        return refused("the strength is not easy, medium or hard, followed by a colon");
-    record.strength = static_cast<computer::Strength>(named - std::begin(strengthWords));
+    const auto named = std::find_if(words.begin(), words.end(), [&](const StrengthWord& each) { return each.word == strength; });
+    if (colon == std::string_view::npos || named == words.end())
+        return refused("the strength is not one of the notation's words, followed by a colon");
+    record.strength = named->strength;
     text.remove_prefix(colon + 1);
 
     std::array<bool, 64> taken{};
@@ -183,6 +191,15 @@ std::optional<Record> readRecord(std::string_view text, std::string* why)
             ++record.played;
     }
     return record;
+}
+
+} // namespace
+
+std::optional<Record> readRecord(std::string_view text, std::string* why) { return read(text, why, strengthWords); }
+
+std::optional<Record> readThreeStrengthRecord(std::string_view text, std::string* why)
+{
+    return read(text, why, threeStrengthWords);
 }
 
 } // namespace rules

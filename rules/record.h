@@ -2,9 +2,9 @@
 // The record of one game, beside the balls that are its board: the number of players, every move
 // in order (its cell, and whether the computer made it; its player follows from the order), the
 // moves taken back that Redo can play again, and the computer's seats and strength. It knows no
-// window. Its text is the one notation of games and positions (docs/ARCHITECTURE.md, "The
+// window and no engine. Its text is the one notation of games and positions (docs/ARCHITECTURE.md, "The
 // record"): the page keeps it for its tab, and tests, fuzzers and benches write positions in it.
-#include "computer/engine.h"
+#include "rules/strength.h"
 #include "rules/players.h"
 
 #include <array>
@@ -24,7 +24,7 @@ struct Move {
 struct Record {
     int players = 0; // 2..4 once chosen; 0 before, when there is no board
     std::array<bool, slotCount> computer{}; // the computer's seats, kept from game to game
-    computer::Strength strength = computer::Strength::medium;
+    Strength strength = firstStrength;
     std::vector<Move> moves; // those on the board, in order, then those Undo took back
     int played = 0;          // how many of the moves are on the board
 
@@ -34,7 +34,6 @@ struct Record {
     bool everySeatComputer() const;
     // The player in each cell of the board, or -1 where it is free.
     std::array<int, 64> owners() const;
-    computer::Position position() const;
 
     // A new move on the board: what could have been redone is forgotten.
     void play(int cell, bool byComputer);
@@ -56,5 +55,8 @@ struct Record {
 std::string write(const Record& record);
 // The record a text writes, if it writes one exactly as write would; otherwise none, and why.
 std::optional<Record> readRecord(std::string_view text, std::string* why = nullptr);
+// The same of a text written while the computer had three strengths, easy, medium and hard: the
+// hard of then is Expert now.
+std::optional<Record> readThreeStrengthRecord(std::string_view text, std::string* why = nullptr);
 
 } // namespace rules

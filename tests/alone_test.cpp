@@ -1,6 +1,7 @@
 // Playing alone on the headless platform, whose clock moves only when the test moves it, through
 // the menus: the computer's seats, strength and pace, Undo, Redo, Hint and New Game; the
 // engine's jobs held back to change the game under them; each game's own seed.
+#include "rules/strengths.h"
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
 #include "toolkit/dialogs.h"
@@ -60,7 +61,7 @@ int firstFree(const Form1& form)
 std::string lastSaid() { return record().announced.empty() ? std::string() : record().announced.back(); }
 
 // A strength's effort with a few playouts: whole games stay quick under the sanitizers.
-computer::Effort quickEffort(computer::Strength strength)
+computer::Effort quickEffort(rules::Strength strength)
 {
     computer::Effort effort = computer::effortOf(strength);
     effort.playouts = std::min<std::int64_t>(effort.playouts, 64);
@@ -113,16 +114,15 @@ private slots:
     void personAgainstComputer_data()
     {
         QTest::addColumn<int>("strength");
-        QTest::newRow("easy") << int(computer::Strength::easy);
-        QTest::newRow("medium") << int(computer::Strength::medium);
-        QTest::newRow("hard") << int(computer::Strength::hard);
+        for (const rules::StrengthRow& row : rules::strengths)
+            QTest::newRow(row.word.data()) << int(row.strength);
     }
     void personAgainstComputer()
     {
         QFETCH(int, strength);
         Questions questions;
         const auto form = startedAlone(2, {1});
-        tk::headless::click(form->strengthItem(computer::Strength(strength))());
+        tk::headless::click(form->strengthItem(rules::Strength(strength)));
         QCOMPARE(int(form->opponent().strength()), strength);
         for (int move = 0; move < 64; move += 2) {
             const int cell = firstFree(*form);
@@ -399,7 +399,7 @@ private slots:
         if (change == "undo") {
             tk::headless::click(form->UndoItem());
         } else if (change == "strength") {
-            tk::headless::click(form->HardItem());
+            tk::headless::click(form->strengthItem(rules::Strength::hard));
         } else {
             tk::headless::click(form->RedItem());
             if (change == "person")
@@ -509,7 +509,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result"); // "cell" for any cell
         const std::string written = move_job::write({.position = {.cells = {1, 2, 0, 0}, .players = 2, .turn = 0},
-                                                     .effort = quickEffort(computer::Strength::hard),
+                                                     .effort = quickEffort(rules::strongest),
                                                      .seed = ~std::uint64_t{0}});
         QTest::newRow("written") << QString::fromStdString(written) << "cell";
         QTest::newRow("empty") << "" << "none: not a job";

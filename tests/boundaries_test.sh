@@ -37,6 +37,8 @@ planted=(
     'board/planted.cpp' '#include <QPoint>'
     'computer/planted.cpp' '#include "toolkit/plain.h"'
     'computer/planted.cpp' '#include "rules/game.h"'
+    'computer/planted.cpp' '#include "rules/strengths.h"'
+    'rules/planted.cpp' '#include "computer/engine.h"'
     'computer/planted.cpp' '#include <emscripten.h>'
     'rules/planted.cpp' '#include <emscripten.h>'
     'toolkit/planted.cpp' '#include <emscripten/html5.h>'

@@ -545,7 +545,7 @@ private slots:
         const QPoint computerTitle{computer.middle(), menuBar.center().y()};
         const QImage closed = screen();
         QImage shown;
-        QList<Run> lines; // Blue, Red, Green, Yellow, Easy, Medium, Hard
+        QList<Run> lines; // Blue, Red, Green, Yellow, Beginner, Easy, Medium, Hard, Expert
         const auto menuShows = [&](int count) {
             return QTest::qWaitFor([&] {
                 shown = screen();
@@ -554,22 +554,22 @@ private slots:
             }, screenDeadline);
         };
 
-        // From the keyboard the menu opens with its first item highlighted, light on dark: six
+        // From the keyboard the menu opens with its first item highlighted, light on dark: eight
         // lines of dark text show.
         const QStringList menuKeys = qEnvironmentVariable("KORVELLE_MENU_KEYS", QStringLiteral("alt+c h")).split(' ');
         QCOMPARE(menuKeys.size(), 2);
         key(menuKeys[0]);
-        QVERIFY(menuShows(6));
+        QVERIFY(menuShows(8));
         key(menuKeys[1]);
         QVERIFY(menuShows(0));
         // From the title, nothing is highlighted: Red is the second line.
         clickAt(computerTitle);
-        QVERIFY(menuShows(7));
+        QVERIFY(menuShows(9));
         clickAt({computer.middle(), lines[1].middle()});
         QVERIFY(menuShows(0));
         clickAt(computerTitle);
-        QVERIFY(menuShows(7));
-        QCOMPARE(markedLines(closed, shown, computer, lines), (QList<int>{1, 6})); // Red ticked, Hard chosen
+        QVERIFY(menuShows(9));
+        QCOMPARE(markedLines(closed, shown, computer, lines), (QList<int>{1, 7})); // Red ticked, Hard chosen
         click({300, 380}); // off the menu, which closes, and off the buttons
         QVERIFY(menuShows(0));
 

@@ -7,6 +7,7 @@
 // A line: players, the board (64 cells level by level: '.' free, B R G Y the players), the
 // strength, the seed, "->", the cell chosen and the playouts spent. '#' starts a comment.
 #include "computer/engine.h"
+#include "rules/strengths.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,12 +27,11 @@ struct Case {
     long long playouts = -1;
 };
 
-bool strengthOf(const std::string& name, computer::Strength& strength)
+bool strengthOf(const std::string& name, rules::Strength& strength)
 {
-    const char* names[] = {"easy", "medium", "hard"};
-    for (int s = 0; s < 3; ++s)
-        if (name == names[s]) {
-            strength = static_cast<computer::Strength>(s);
+    for (const rules::StrengthRow& row : rules::strengths)
+        if (name == row.word) {
+            strength = row.strength;
             return true;
         }
     return false;
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         std::string arrow;
         std::istringstream fields(text);
         fields >> line.players >> line.board >> line.strength >> line.seed >> arrow >> line.cell >> line.playouts;
-        computer::Strength strength;
+        rules::Strength strength;
         computer::Position position;
         if (!fields || arrow != "->" || !strengthOf(line.strength, strength) || !positionOf(line, position)) {
             std::fprintf(stderr, "engine_signature: %s: cannot read the line \"%s\"\n", path, text.c_str());

@@ -22,7 +22,7 @@
 using computer::Choice;
 using computer::Position;
 using computer::Refusal;
-using computer::Strength;
+using rules::Strength;
 
 namespace {
 using Mask = std::uint64_t;
@@ -245,7 +245,7 @@ private slots:
         QFETCH(Refusal, refusal);
         const Position position{cells, players, turn};
         QCOMPARE(computer::check(position), refusal);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::hard}) {
+        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
             const Choice choice = refusal == Refusal::none ? computer::chooseMove(position, quick(strength), 7)
                                                            : computer::chooseMove(position, strength, 7);
             QCOMPARE(choice.refusal, refusal);
@@ -397,8 +397,8 @@ private slots:
         QFETCH(QList<int>, expected);
         const Position position = board(text.toStdString(), players);
         QCOMPARE(computer::check(position), Refusal::none);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::hard})
-            for (std::uint64_t seed = 0; seed < (strength == Strength::hard ? 2 : 6); ++seed) {
+        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert})
+            for (std::uint64_t seed = 0; seed < (strength == Strength::expert ? 2 : 6); ++seed) {
                 const Choice choice = computer::chooseMove(position, strength, seed);
                 QVERIFY2(expected.contains(choice.cell),
                          qPrintable(QStringLiteral("strength %1, seed %2 chose %3").arg(int(strength)).arg(seed).arg(choice.cell)));
@@ -414,14 +414,14 @@ private slots:
         const Position position = board("BB.. ...B ...B .... | .... .... .... .... | .R.. .... ..R. .... | .... .R.. .... .R..", 2);
         QCOMPARE(counted(position, 0).forks, bit(3));
         for (std::uint64_t seed = 0; seed < 2; ++seed)
-            QCOMPARE(computer::chooseMove(position, Strength::hard, seed).cell, 3);
+            QCOMPARE(computer::chooseMove(position, Strength::expert, seed).cell, 3);
     }
 
     // Where the board's symmetry makes many moves equal, the seed chooses among them; the same
     // seed chooses the same.
     void seedsBreakTies()
     {
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::hard}) {
+        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
             std::set<int> cells;
             for (std::uint64_t seed = 0; seed < 8; ++seed)
                 cells.insert(computer::chooseMove(Position{}, quick(strength), seed).cell);
@@ -436,7 +436,7 @@ private slots:
     {
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("game");
-        const int reach = computer::effortOf(Strength::hard).exactFree;
+        const int reach = computer::effortOf(Strength::expert).exactFree;
         int game = 0;
         for (int free : {4, 6, 8, 9, 10, 11, 12, reach - 1, reach})
             for (int each = 0; each < 2; ++each, ++game)
@@ -452,7 +452,7 @@ private slots:
         const Position position = game % 2 ? tacticalGame(dice, 2, 64 - free) : randomGame(dice, 2, 64 - free);
         const int mover = position.turn;
         ExactOracle exact(position.cells[mover], position.cells[1 - mover]);
-        const Choice choice = computer::chooseMove(position, Strength::hard, static_cast<std::uint64_t>(game));
+        const Choice choice = computer::chooseMove(position, Strength::expert, static_cast<std::uint64_t>(game));
         QVERIFY(choice);
         QVERIFY(!(occupiedOf(position) & bit(choice.cell)));
         QCOMPARE(exact.valueAfter(choice.cell), exact.value());
@@ -462,7 +462,7 @@ private slots:
     void anyLegalPositionGetsAFreeCell()
     {
         Dice dice{0x66757a7aU};
-        const std::array<Strength, 3> strengths = {Strength::easy, Strength::medium, Strength::hard};
+        const std::array<Strength, 3> strengths = {Strength::easy, Strength::medium, Strength::expert};
         for (int round = 0; round < 150; ++round) {
             const int players = 2 + dice.below(3);
             const Strength strength = strengths[dice.below(3)];
@@ -475,7 +475,7 @@ private slots:
         }
         Dice fill{3};
         const Position full = randomGame(fill, 3, 64);
-        QCOMPARE(computer::chooseMove(full, Strength::hard, 1).refusal, Refusal::boardFull);
+        QCOMPARE(computer::chooseMove(full, Strength::expert, 1).refusal, Refusal::boardFull);
     }
 };
 

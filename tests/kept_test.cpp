@@ -1,6 +1,7 @@
 // The window's record, on the headless platform: replayed in a window of its own it gives the
 // same balls, labels and turn; kept for the page's session after every change, it brings the
 // game back whole when the window loads again, and what cannot be read gives the start screen.
+#include "rules/strengths.h"
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
 #include "toolkit/dialogs.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr int pace = 500;             // milliseconds from one move to the computer's
 const std::string keptName = "game";  // what the window keeps its game under
-const std::string header = "Korvelle record 1\n";
+const std::string header = "Korvelle record 2\n";
 
 // A strength's effort with a few playouts, for games that stay quick under the sanitizers.
-computer::Effort quickEffort(computer::Strength strength)
+computer::Effort quickEffort(rules::Strength strength)
 {
     computer::Effort effort = computer::effortOf(strength);
     effort.playouts = std::min<std::int64_t>(effort.playouts, 64);
@@ -66,8 +67,8 @@ void compareWindows(Form1& replayed, Form1& played)
     QCOMPARE(replayed.Turn().BackColor(), played.Turn().BackColor());
     QCOMPARE(replayed.values().turn, played.values().turn);
     QCOMPARE(replayed.values().numplayers, played.values().numplayers);
-    for (computer::Strength each : {computer::Strength::easy, computer::Strength::medium, computer::Strength::hard})
-        QCOMPARE(replayed.strengthItem(each)().Checked(), played.strengthItem(each)().Checked());
+    for (const rules::StrengthRow& row : rules::strengths)
+        QCOMPARE(replayed.strengthItem(row.strength).Checked(), played.strengthItem(row.strength).Checked());
 }
 
 // A session of play: cells pressed, and commands by name.
@@ -83,7 +84,7 @@ void play(Form1& form, const QStringList& steps)
         else if (step == "redo")
             tk::headless::click(form.RedoItem());
         else if (step == "hard")
-            tk::headless::click(form.HardItem());
+            tk::headless::click(form.strengthItem(rules::Strength::hard));
         else if (step == "red" || step == "blue")
             tk::headless::click(form.seatItem(step == "red" ? 1 : 0)());
         else if (step == "wait")
@@ -160,15 +161,15 @@ private slots:
         tk::headless::click(form->RedItem());
         QCOMPARE(tk::Kept(keptName), std::string());
         tk::headless::click(form->Players(2));
-        QCOMPARE(tk::Kept(keptName), header + "2 R medium:");
+        QCOMPARE(tk::Kept(keptName), header + "2 R easy:");
         pressCell(*form, 0);
-        QCOMPARE(tk::Kept(keptName), header + "2 R medium: B111");
+        QCOMPARE(tk::Kept(keptName), header + "2 R easy: B111");
         advance(pace);
-        QVERIFY(tk::Kept(keptName).starts_with(header + "2 R medium: B111 R"));
+        QVERIFY(tk::Kept(keptName).starts_with(header + "2 R easy: B111 R"));
         tk::headless::click(form->UndoItem());
-        QVERIFY(tk::Kept(keptName).starts_with(header + "2 R medium: | B111 R"));
-        tk::headless::click(form->EasyItem());
         QVERIFY(tk::Kept(keptName).starts_with(header + "2 R easy: | B111 R"));
+        tk::headless::click(form->strengthItem(rules::Strength::beginner));
+        QVERIFY(tk::Kept(keptName).starts_with(header + "2 R beginner: | B111 R"));
         tk::headless::click(form->NewGameItem());
         tk::headless::runPosted();
         QCOMPARE(tk::Kept(keptName), std::string());
@@ -218,10 +219,22 @@ private slots:
         tk::Keep(keptName, header + "2 R easy: B111");
         const auto form = shownWindow();
         QCOMPARE(form->values().turn, 1);
-        QVERIFY(form->RedItem().Checked() && form->EasyItem().Checked() && !form->MediumItem().Checked());
+        QVERIFY(form->RedItem().Checked() && form->strengthItem(rules::Strength::easy).Checked() &&
+                !form->strengthItem(rules::Strength::medium).Checked());
         advance(pace);
         QCOMPARE(form->record().played, 2);
         QVERIFY(tk::Kept(keptName).starts_with(header + "2 R easy: B111 R"));
+    }
+
+    // A game kept while the computer had three strengths is taken up with its hard, the
+    // strongest then, as Expert, and kept again in today's words.
+    void aGameKeptWithThreeStrengthsIsTakenUp()
+    {
+        tk::Keep(keptName, "Korvelle record 1\n2 B hard: B111* R112");
+        const auto form = shownWindow();
+        QCOMPARE(form->record().played, 2);
+        QVERIFY(form->strengthItem(rules::Strength::expert).Checked());
+        QCOMPARE(tk::Kept(keptName), header + "2 B expert: B111* R112");
     }
 
     // Redo plays on a game taken up, as it would have.
@@ -243,13 +256,13 @@ private slots:
     {
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("why");
-        QTest::newRow("another version") << "Korvelle record 2\n2 - easy: B111" << "it was kept by another version";
+        QTest::newRow("another version") << "Korvelle record 3\n2 - easy: B111" << "it was kept by another version";
         QTest::newRow("no header") << "2 - easy: B111" << "it was kept by another version";
-        QTest::newRow("cut short") << "Korvelle record 1\n2 - easy: B11" << "a move is not a letter and three digits";
-        QTest::newRow("edited: a cell twice") << "Korvelle record 1\n2 - easy: B111 R111"
+        QTest::newRow("cut short") << "Korvelle record 2\n2 - easy: B11" << "a move is not a letter and three digits";
+        QTest::newRow("edited: a cell twice") << "Korvelle record 2\n2 - easy: B111 R111"
                                              << "a cell is claimed twice";
-        QTest::newRow("edited: five players") << "Korvelle record 1\n5 - easy:" << "the number of players is not 2, 3 or 4";
-        QTest::newRow("bytes") << QString::fromLatin1("Korvelle record 1\n\xff\x01") << "the number of players is not 2, 3 or 4";
+        QTest::newRow("edited: five players") << "Korvelle record 2\n5 - easy:" << "the number of players is not 2, 3 or 4";
+        QTest::newRow("bytes") << QString::fromLatin1("Korvelle record 2\n\xff\x01") << "the number of players is not 2, 3 or 4";
     }
     void whatCannotBeReadGivesTheStartScreen()
     {

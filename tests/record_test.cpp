@@ -1,6 +1,7 @@
 // The record of a game: its text read back as written and nothing else read, the position and
 // board it stands for, and how far Undo and Redo take it.
 #include "rules/record.h"
+#include "window/position.h"
 
 #include <QTest>
 
@@ -36,14 +37,14 @@ private slots:
         QTest::addColumn<int>("played");
         QTest::addColumn<QList<int>>("cells");
         QTest::addColumn<QList<int>>("byComputer");
-        QTest::newRow("a board and nothing on it") << "2 - medium:" << 2 << "0000" << 1 << 0 << QList<int>{} << QList<int>{};
-        QTest::newRow("a person against Red") << "2 R hard: B111 R214* B444" << 2 << "0100" << 2 << 3
+        QTest::newRow("a board and nothing on it") << "2 - medium:" << 2 << "0000" << 2 << 0 << QList<int>{} << QList<int>{};
+        QTest::newRow("a person against Red") << "2 R hard: B111 R214* B444" << 2 << "0100" << 3 << 3
                                               << QList<int>{cell(1, 1, 1), cell(2, 1, 4), cell(4, 4, 4)} << QList<int>{0, 1, 0};
-        QTest::newRow("a seat not in play") << "3 BY easy: B423*" << 3 << "1001" << 0 << 1 << QList<int>{cell(4, 2, 3)}
+        QTest::newRow("a seat not in play") << "3 BY easy: B423*" << 3 << "1001" << 1 << 1 << QList<int>{cell(4, 2, 3)}
                                             << QList<int>{1};
-        QTest::newRow("moves to redo") << "4 BRGY hard: B111* R112* | G113* Y114*" << 4 << "1111" << 2 << 2
+        QTest::newRow("moves to redo") << "4 BRGY expert: B111* R112* | G113* Y114*" << 4 << "1111" << 4 << 2
                                        << QList<int>{0, 1, 2, 3} << QList<int>{1, 1, 1, 1};
-        QTest::newRow("everything taken back") << "2 - medium: | B321 R322" << 2 << "0000" << 1 << 0
+        QTest::newRow("everything taken back") << "2 - beginner: | B321 R322" << 2 << "0000" << 0 << 0
                                                << QList<int>{cell(3, 2, 1), cell(3, 2, 2)} << QList<int>{0, 0};
     }
     void readsWhatItWrites()
@@ -83,9 +84,9 @@ private slots:
         QTest::newRow("a seat twice") << "2 BB easy:" << "the computer's seats are not a player's letters, in order, each once";
         QTest::newRow("a seat of no player") << "2 X easy:" << "the computer's seats are not a player's letters, in order, each once";
         QTest::newRow("cut after the seats") << "2 R" << "no strength";
-        QTest::newRow("another strength") << "2 R expert:" << "the strength is not easy, medium or hard, followed by a colon";
-        QTest::newRow("no colon") << "2 R hard B111" << "the strength is not easy, medium or hard, followed by a colon";
-        QTest::newRow("a capital") << "2 R Hard:" << "the strength is not easy, medium or hard, followed by a colon";
+        QTest::newRow("another strength") << "2 R master:" << "the strength is not one of the notation's words, followed by a colon";
+        QTest::newRow("no colon") << "2 R hard B111" << "the strength is not one of the notation's words, followed by a colon";
+        QTest::newRow("a capital") << "2 R Hard:" << "the strength is not one of the notation's words, followed by a colon";
         QTest::newRow("no blank before a move") << "2 R hard:B111" << "the moves are not split by single blanks";
         QTest::newRow("two blanks") << "2 R hard: B111  R112" << "a move is not a letter and three digits";
         QTest::newRow("a blank at the end") << "2 R hard: B111 " << "a move is not a letter and three digits";
@@ -111,6 +112,30 @@ private slots:
         QCOMPARE(QString::fromStdString(reason), why);
     }
 
+    // A text written while the computer had three strengths reads with its words of then: its
+    // hard, the strongest then, is Expert; the words that came later are no words of its.
+    void threeStrengthsOfBefore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("strength"); // -1: refused
+        QTest::newRow("easy") << "2 R easy: B111" << int(rules::Strength::easy);
+        QTest::newRow("medium") << "2 R medium: B111" << int(rules::Strength::medium);
+        QTest::newRow("hard") << "2 R hard: B111" << int(rules::Strength::expert);
+        QTest::newRow("beginner, of later") << "2 R beginner: B111" << -1;
+        QTest::newRow("expert, of later") << "2 R expert: B111" << -1;
+    }
+    void threeStrengthsOfBefore()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, strength);
+        const std::optional<rules::Record> record = rules::readThreeStrengthRecord(text.toStdString());
+        QCOMPARE(record.has_value(), strength >= 0);
+        if (record) {
+            QCOMPARE(int(record->strength), strength);
+            QCOMPARE(record->played, 1);
+        }
+    }
+
     // A whole board's record reads; a 65th move has no cell left.
     void sixtyFourMovesAndNoMore()
     {
@@ -130,7 +155,7 @@ private slots:
     void positionAndBoardAreTheMovesPlayed()
     {
         const rules::Record record = read("3 G medium: B111 R444* G234 B112 | R113*");
-        const computer::Position position = record.position();
+        const computer::Position position = positionOf(record);
         QCOMPARE(position.players, 3);
         QCOMPARE(position.turn, 1);
         QCOMPARE(position.cells[0], (std::uint64_t{1} << cell(1, 1, 1)) | (std::uint64_t{1} << cell(1, 1, 2)));

@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/fatal.h"
 #include "toolkit/form.h"
+#include "toolkit/menu.h"
 
 #include <array>
 #include <functional>
@@ -150,6 +151,47 @@ private:
     // Made in place, as a control array's elements are: a form's load is a few dozen
     // allocations fewer.
     mutable std::optional<T> control_;
+};
+
+// Menu items under one name, told apart by Index from 0, each of them in the design: a run of
+// items whose number a table of the program gives. Reaching a missing element ends the program
+// with a report naming the array and the index.
+class MenuArray final : detail::Designed {
+public:
+    MenuArray(Form& form, std::string name, std::vector<MenuDesign> designs)
+        : name_(std::move(name)), designs_(std::move(designs))
+    {
+        form.adopt(*this);
+    }
+
+    Menu& operator()(int index) const
+    {
+        if (index < 0 || index >= static_cast<int>(elements_.size())) [[unlikely]]
+            detail::misuse("menu array " + name_ + " has no element " + std::to_string(index));
+        return *elements_[index];
+    }
+    int Count() const { return static_cast<int>(designs_.size()); }
+    // The Click event of every element, handed the Index of the clicked one.
+    void Click(std::function<void(int)> handler) { click_ = std::move(handler); }
+
+private:
+    void build(detail::FormWindow& window) override
+    {
+        for (int index = 0; index < Count(); ++index) {
+            elements_.push_back(std::make_unique<Menu>(window, designs_[index]));
+            elements_.back()->OnClick([this, index] {
+                if (click_)
+                    click_(index);
+            });
+        }
+    }
+    void drop() override { elements_.clear(); }
+    bool isMenu() const override { return true; }
+
+    std::string name_;
+    std::vector<MenuDesign> designs_;
+    std::vector<std::unique_ptr<Menu>> elements_;
+    std::function<void(int)> click_;
 };
 
 } // namespace tk

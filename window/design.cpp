@@ -1,8 +1,19 @@
 #include "rules/palette.h"
+#include "rules/strengths.h"
 #include "window/form1.h"
 
 namespace {
 constexpr int labelFont = 23;                        // pixels
+
+// The computer's strengths, a choice of one, as their table lists them.
+std::vector<tk::MenuDesign> strengthItems()
+{
+    std::vector<tk::MenuDesign> items;
+    for (const rules::StrengthRow& row : rules::strengths)
+        items.push_back({.Caption = tk::tr(row.caption), .Level = 1, .Kind = tk::MenuKind::choice,
+                         .Checked = row.strength == rules::firstStrength});
+    return items;
+}
 } // namespace
 
 Form1::Form1()
@@ -55,11 +66,7 @@ Form1::Form1()
       RedItem(*this, "RedItem", {.Caption = tk::tr("&Red"), .Level = 1, .Kind = tk::MenuKind::check}),
       GreenItem(*this, "GreenItem", {.Caption = tk::tr("&Green"), .Level = 1, .Kind = tk::MenuKind::check}),
       YellowItem(*this, "YellowItem", {.Caption = tk::tr("&Yellow"), .Level = 1, .Kind = tk::MenuKind::check}),
-      // TRANSLATORS: the computer's strengths, as desktop games name their levels
-      EasyItem(*this, "EasyItem", {.Caption = tk::tr("&Easy"), .Level = 1, .Kind = tk::MenuKind::choice}),
-      MediumItem(*this, "MediumItem",
-                 {.Caption = tk::tr("&Medium"), .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}),
-      HardItem(*this, "HardItem", {.Caption = tk::tr("&Hard"), .Level = 1, .Kind = tk::MenuKind::choice}),
+      StrengthItem(*this, "StrengthItem", strengthItems()),
       HelpMenu(*this, "HelpMenu", {.Caption = tk::tr("&Help")}),
       HowToPlayItem(*this, "HowToPlayItem", {.Caption = tk::tr("How to &Play"), .Level = 1, .Shortcut = {0, tk::vbKeyF1}}),
       AboutItem(*this, "AboutItem", {.Caption = tk::tr("&About Korvelle"), .Level = 1})

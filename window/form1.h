@@ -42,7 +42,8 @@ public:
     // The menus: the game's commands, the view, the computer's seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
     tk::Sole<tk::Menu> ViewMenu, ZoomInItem, ZoomOutItem, ActualSizeItem;
-    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem, EasyItem, MediumItem, HardItem;
+    tk::Sole<tk::Menu> ComputerMenu, BlueItem, RedItem, GreenItem, YellowItem;
+    tk::MenuArray StrengthItem; // Index: the strength, weakest first
     tk::Sole<tk::Menu> HelpMenu, HowToPlayItem, AboutItem;
 
     void Form_Load() override;
@@ -65,7 +66,7 @@ public:
     int cursorCell() const { return cursorCell_; }
     Opponent& opponent() { return opponent_; }
     tk::Sole<tk::Menu>& seatItem(int slot);
-    tk::Sole<tk::Menu>& strengthItem(computer::Strength of);
+    tk::Menu& strengthItem(rules::Strength of) { return StrengthItem(static_cast<int>(of)); }
     // The keys the board takes (arrows, page keys, Enter, Space, M), so that a page leaves them to it.
     static tk::Keys boardKeys();
 

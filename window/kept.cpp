@@ -9,8 +9,10 @@
 
 namespace {
 constexpr const char* keptName = "game";
-// The kept text's first line: a record another version kept is not read as this one's.
-constexpr std::string_view keptHeader = "Korvelle record 1\n";
+// The kept text's first line: a record another version kept is not read as this one's. The
+// first version's notation named three strengths.
+constexpr std::string_view keptHeader = "Korvelle record 2\n";
+constexpr std::string_view threeStrengthHeader = "Korvelle record 1\n";
 } // namespace
 
 void Form1::keep()
@@ -28,8 +30,11 @@ void Form1::takeUpKept()
         return;
     std::optional<rules::Record> record;
     std::string why = "it was kept by another version";
-    if (std::string_view(kept).starts_with(keptHeader))
-        record = rules::readRecord(std::string_view(kept).substr(keptHeader.size()), &why);
+    const std::string_view text = kept;
+    if (text.starts_with(keptHeader))
+        record = rules::readRecord(text.substr(keptHeader.size()), &why);
+    else if (text.starts_with(threeStrengthHeader))
+        record = rules::readThreeStrengthRecord(text.substr(threeStrengthHeader.size()), &why);
     if (!record) {
         tk::Log("the game kept for this tab cannot be read (" + why + "), so a new one starts");
         forget();

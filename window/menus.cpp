@@ -1,22 +1,13 @@
 // The menus' wiring: the command each item gives, and the computer's seats and strength checked
 // as the record holds them.
 #include "toolkit/dialogs.h"
+#include "rules/strengths.h"
 #include "window/form1.h"
-
-namespace {
-constexpr computer::Strength strengths[] = {computer::Strength::easy, computer::Strength::medium, computer::Strength::hard};
-} // namespace
 
 tk::Sole<tk::Menu>& Form1::seatItem(int slot)
 {
     tk::Sole<tk::Menu>* items[] = {&BlueItem, &RedItem, &GreenItem, &YellowItem};
     return *items[slot];
-}
-
-tk::Sole<tk::Menu>& Form1::strengthItem(computer::Strength of)
-{
-    tk::Sole<tk::Menu>* items[] = {&EasyItem, &MediumItem, &HardItem};
-    return *items[static_cast<int>(of)];
 }
 
 void Form1::loadMenus()
@@ -36,11 +27,10 @@ void Form1::loadMenus()
             keep();
         });
     }
-    for (computer::Strength each : strengths)
-        strengthItem(each)().OnClick([this, each] {
-            opponent_.choose(each);
-            keep();
-        });
+    StrengthItem.Click([this](int index) {
+        opponent_.choose(rules::strengths[index].strength);
+        keep();
+    });
     HowToPlayItem().OnClick([this] { howToPlay(); });
     AboutItem().OnClick([this] { about(); });
     showChoices();
@@ -50,6 +40,6 @@ void Form1::showChoices()
 {
     for (int slot = 0; slot < rules::slotCount; ++slot)
         seatItem(slot)().Checked(record_.computer[slot]);
-    for (computer::Strength each : strengths)
-        strengthItem(each)().Checked(each == record_.strength);
+    for (const rules::StrengthRow& row : rules::strengths)
+        strengthItem(row.strength).Checked(row.strength == record_.strength);
 }

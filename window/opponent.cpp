@@ -3,6 +3,7 @@
 #include "rules/scoring.h"
 #include "rules/spoken.h"
 #include "window/form1.h"
+#include "window/position.h"
 
 #include <random>
 #include <utility>
@@ -48,9 +49,9 @@ void Opponent::newGame()
 
 bool Opponent::seated(int slot) const { return form_.record_.computer[slot]; }
 
-computer::Strength Opponent::strength() const { return form_.record_.strength; }
+rules::Strength Opponent::strength() const { return form_.record_.strength; }
 
-void Opponent::choose(computer::Strength strength) { form_.record_.strength = strength; }
+void Opponent::choose(rules::Strength strength) { form_.record_.strength = strength; }
 
 bool Opponent::toMove() const
 {
@@ -107,8 +108,8 @@ bool Opponent::fits(Purpose purpose) const
 move_job::Job Opponent::jobFor(Purpose purpose) const
 {
     if (purpose == Purpose::move)
-        return {form_.record_.position(), effortOf(strength()), gameSeed_};
-    return {form_.record_.position(), effortOf(computer::Strength::hard), hintSeed};
+        return {positionOf(form_.record_), effortOf(strength()), gameSeed_};
+    return {positionOf(form_.record_), effortOf(rules::strongest), hintSeed};
 }
 
 void Opponent::done(const std::string& result)

@@ -23,13 +23,13 @@ public:
 
     bool seated(int slot) const;
     void seat(int slot, bool computer);
-    computer::Strength strength() const;
-    void choose(computer::Strength strength);
+    rules::Strength strength() const;
+    void choose(rules::Strength strength);
     // Whether the player to move is the computer's; their presses and claim keys do nothing.
     bool toMove() const;
     // The game has changed: the computer's next move falls due one pause from now, or none does.
     void followTurn();
-    // Hard's move for the player to move, shown by the form once it comes, if it still fits.
+    // The strongest's move for the player to move, shown by the form once it comes, if it still fits.
     void hint();
 
     // The run's seed: from the system's random source, or a test's. Each game's seed is made
@@ -37,7 +37,7 @@ public:
     std::uint64_t seed;
     std::uint64_t gameSeed() const { return gameSeed_; }
     // What the engine may spend on a move at a strength; tests spend less.
-    computer::Effort (*effortOf)(computer::Strength) = computer::effortOf;
+    computer::Effort (*effortOf)(rules::Strength) = computer::effortOf;
 
 private:
     enum class Purpose { move, hint };

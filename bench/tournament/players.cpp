@@ -12,9 +12,10 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-computer::Strength strengthOf(Kind kind)
+// The tournament's Hard is still the strongest, Expert, until it seats every strength.
+rules::Strength strengthOf(Kind kind)
 {
-    return kind == Kind::easy ? computer::Strength::easy : kind == Kind::medium ? computer::Strength::medium : computer::Strength::hard;
+    return kind == Kind::easy ? rules::Strength::easy : kind == Kind::medium ? rules::Strength::medium : rules::Strength::expert;
 }
 
 yardsticks::Yardstick yardstickOf(Kind kind)

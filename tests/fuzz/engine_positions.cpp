@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const bool raw = data[0] & 0x80;
-    const auto strength = static_cast<computer::Strength>(data[1] % 3);
+    const auto strength = static_cast<rules::Strength>(data[1] % rules::strengthCount);
     std::uint64_t seed = 0;
     std::memcpy(&seed, data + 2, std::min<std::size_t>(size - 2, sizeof seed));
     computer::Position position;

@@ -56,10 +56,12 @@ const std::array<Words, 4> words = [] {
 const std::string noMark;
 
 constexpr int pace = 500;      // milliseconds from a change of the game to the computer's move
-constexpr int menuItems = 14;  // the commands, seats, strengths and help the menus offer
+// The items the menus offer, in this order: the commands, the seats, the strengths and help.
+constexpr int firstSeat = 5, firstStrength = firstSeat + 4, firstHelp = firstStrength + rules::strengthCount;
+constexpr int menuItems = firstHelp + 2;
 
 // A strength's effort with a small budget, so that thousands of sessions run a second.
-computer::Effort smallEffort(computer::Strength strength)
+computer::Effort smallEffort(rules::Strength strength)
 {
     computer::Effort effort = computer::effortOf(strength);
     effort.playouts = std::min<std::int64_t>(effort.playouts, 8);
@@ -119,7 +121,7 @@ struct Session {
     int asked = 0, ended = 0, notes = 0;
     bool marks = false; // the window's own, kept across its games
     std::array<bool, 4> seats{}; // the computer's, kept across the window's games
-    int strength = int(computer::Strength::medium);
+    int strength = int(rules::firstStrength);
     bool hintAsked = false;
     std::string prompt;
     const std::vector<std::array<int, 4>>& lines;
@@ -305,11 +307,14 @@ struct Session {
     {
         if (!form.Loaded())
             return;
-        tk::Menu* const items[] = {&form.NewGameItem(), &form.UndoItem(),       &form.RedoItem(),     &form.HintItem(),
-                                   &form.QuitItem(),    &form.seatItem(0)(),    &form.seatItem(1)(),  &form.seatItem(2)(),
-                                   &form.seatItem(3)(), &form.EasyItem(),       &form.MediumItem(),   &form.HardItem(),
-                                   &form.HowToPlayItem(), &form.AboutItem()};
-        static_assert(std::size(items) == menuItems);
+        std::array<tk::Menu*, menuItems> items{&form.NewGameItem(), &form.UndoItem(), &form.RedoItem(),
+                                               &form.HintItem(), &form.QuitItem()};
+        for (int slot = 0; slot < 4; ++slot)
+            items[firstSeat + slot] = &form.seatItem(slot)();
+        for (int each = 0; each < rules::strengthCount; ++each)
+            items[firstStrength + each] = &form.StrengthItem(each);
+        items[firstHelp] = &form.HowToPlayItem();
+        items[firstHelp + 1] = &form.AboutItem();
         const int askedBefore = asked;
         if (!deliver::click(*items[which]))
             return;
@@ -323,10 +328,10 @@ struct Session {
             hintAsked = hintAsked || (model.players && !computerToMove());
         } else if (which == 4) {
             expect(ended == 1, "Quit did not end the program");
-        } else if (which <= 8) {
-            seats[which - 5] = !seats[which - 5];
-        } else if (which <= 11) {
-            strength = which - 9;
+        } else if (which < firstStrength) {
+            seats[which - firstSeat] = !seats[which - firstSeat];
+        } else if (which < firstHelp) {
+            strength = which - firstStrength;
         }
     }
 
@@ -374,8 +379,8 @@ struct Session {
         expect(form.Loaded(), "the window is gone");
         for (int slot = 0; slot < 4; ++slot)
             expect(form.seatItem(slot)().Checked() == seats[slot], "a seat's check");
-        for (int each = 0; each < 3; ++each)
-            expect(form.strengthItem(computer::Strength(each))().Checked() == (each == strength), "a strength's check");
+        for (int each = 0; each < rules::strengthCount; ++each)
+            expect(form.StrengthItem(each).Checked() == (each == strength), "a strength's check");
         const rules::Record& record = form.record();
         expect(record.players == model.players && record.computer == seats && int(record.strength) == strength,
                "the record's players, seats or strength");

@@ -20,7 +20,8 @@
 namespace {
 
 const std::string keptName = "game"; // what the window keeps its game under
-const std::string header = "Korvelle record 1\n";
+const std::string header = "Korvelle record 2\n";
+const std::string threeStrengthHeader = "Korvelle record 1\n"; // before the computer had five
 
 void expect(bool holds, const char* what)
 {
@@ -60,9 +61,11 @@ void checkTakenUp(const std::string& kept)
         Form1 form;
         form.Show();
         tk::headless::runPosted();
+        const std::string_view text = kept;
         const std::optional<rules::Record> record =
-            std::string_view(kept).starts_with(header) ? rules::readRecord(std::string_view(kept).substr(header.size()))
-                                                       : std::nullopt;
+            text.starts_with(header)                ? rules::readRecord(text.substr(header.size()))
+            : text.starts_with(threeStrengthHeader) ? rules::readThreeStrengthRecord(text.substr(threeStrengthHeader.size()))
+                                                    : std::nullopt;
         if (record) {
             expect(form.boardReady(), "a game kept, and no board");
             expect(rules::write(form.record()) == rules::write(*record), "the window's record is not the one kept");

@@ -322,13 +322,14 @@ async function againstComputer(browser, url) {
     const [box, [left, top, fit]] = [await input.boundingBox(), await p.origin()];
     return [(box.x + box.width / 2 - left) / fit, (box.y + box.height / 2 - top) / fit];
   };
-  const [medium, hard] = [await middle(await control('Medium')), await middle(await control('Hard'))];
-  const [chosen, unchosen] = [await p.colorAt(medium), await p.colorAt(hard)];
-  // Tab on until the strengths take the focus, at their chosen one, Medium; Down chooses the next.
+  const [easy, hard] = [await middle(await control('Easy')), await middle(await control('Hard'))];
+  const [chosen, unchosen] = [await p.colorAt(easy), await p.colorAt(hard)];
+  // Tab on until the strengths take the focus, at their chosen one, Easy; Down twice chooses Hard.
   for (let tabs = 0; tabs < 20 && !(await page.evaluate(() => document.activeElement.type === 'radio')); tabs++)
     await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowDown');
-  check(!same(chosen, unchosen) && await p.shows(hard, chosen) && await p.shows(medium, unchosen), 'Hard chosen from the keyboard');
+  await page.keyboard.press('ArrowDown');
+  check(!same(chosen, unchosen) && await p.shows(hard, chosen) && await p.shows(easy, unchosen), 'Hard chosen from the keyboard');
   const box = await (await control('Red')).boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2); // the computer plays Red
   await p.click([90, 216]); // "2 Players?"

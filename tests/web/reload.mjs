@@ -120,10 +120,10 @@ async function questionOpen(browser, url) {
 // claims only what a new game's would.
 async function corrupt(browser, url) {
   const texts = {
-    'another version': 'Korvelle record 2\n2 - easy: B111',
-    'cut short': 'Korvelle record 1\n2 - easy: B11',
-    'a cell twice': 'Korvelle record 1\n2 - easy: B111 R111',
-    'bytes': 'Korvelle record 1\n\u0000\uffff\ud800',
+    'another version': 'Korvelle record 3\n2 - easy: B111',
+    'cut short': 'Korvelle record 2\n2 - easy: B11',
+    'a cell twice': 'Korvelle record 2\n2 - easy: B111 R111',
+    'bytes': 'Korvelle record 2\n\u0000\uffff\ud800',
   };
   for (const [name, text] of Object.entries(texts)) {
     const page = await browser.newPage();
