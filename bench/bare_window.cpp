@@ -1,6 +1,6 @@
 // The yardsticks for start-up time and memory: a bare Qt window the size of the game's; with
 // the argument "button", the same window with one captioned push button; with "menus", that
-// window under a plain menu bar of the game's three menus and thirteen items.
+// window under a plain menu bar of the game's four menus and nineteen items.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +22,9 @@ int main(int argc, char** argv)
         QMenu* game = bar->addMenu("&Game");
         for (const char* item : {"&New Game", "&Undo", "&Redo", "&Hint", "&Quit"})
             game->addAction(item);
+        QMenu* view = bar->addMenu("&View");
+        for (const char* item : {"Zoom &In", "Zoom &Out", "&Actual Size"})
+            view->addAction(item);
         QMenu* computer = bar->addMenu("&Computer");
         for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow", "Begi&nner", "&Easy", "&Medium", "&Hard", "E&xpert"})
             computer->addAction(item)->setCheckable(true);

@@ -2,6 +2,7 @@
 // for pixel the same game drawn with QT_SCALE_FACTOR=2, which a second run of this program
 // draws; each step's frame, keys and presses; and the steps the screen's work area holds.
 #include "support.h"
+#include "tests/pictures.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -56,25 +57,6 @@ int writeReference(int argc, char** argv)
     bool saved = true;
     pictureTheGame(*form, [&](const QString& name) { saved = saved && support::grab(*form).save(folder + "/" + name + ".png"); });
     return saved ? 0 : 1;
-}
-
-// Where two pictures differ: how many pixels, and the box round them.
-QString differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("%1 × %2 against %3 × %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-    int count = 0;
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++count;
-                box |= QRect(x, y, 1, 1);
-            }
-    if (!count)
-        return {};
-    return QStringLiteral("%1 pixels differ, within (%2, %3) to (%4, %5)")
-        .arg(count).arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
 }
 
 // The window's size at a zoom, its menu bar's height above the client area.
@@ -143,7 +125,7 @@ private slots:
             const QImage density = QImage(folder.filePath(name + ".png")).convertToFormat(QImage::Format_RGB32);
             const QImage zoomed = support::grab(*form);
             QCOMPARE(zoomed.size(), QSize(768, 816));
-            const QString found = differences(zoomed, density);
+            const QString found = pictures::differences(zoomed, density);
             QVERIFY2(found.isEmpty(), qPrintable(name + ": " + found));
         });
     }
