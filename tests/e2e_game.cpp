@@ -522,7 +522,11 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return windowPicture() == actualSize; }, screenDeadline),
                  qPrintable("back at 100 %: " + pictures::differences(windowPicture(), actualSize)));
 
-        // doubleScale's game, step for step, at 200 %.
+        // doubleScale's game, step for step, at 200 %. Step for step, for what each step repaints:
+        // played otherwise (claims at 150 %, then the whole board painted anew at 200 %), some 230
+        // antialiased pixels of the slanted lines came out a grey level or three apart from the
+        // picture at twice the density, whose lines were last painted in parts, a claim's
+        // rectangle at a time.
         key("ctrl+plus");
         key("ctrl+equal");
         key("ctrl+KP_Add");
