@@ -107,8 +107,8 @@ std::optional<Snapshot> snapshot(const Form& form)
           << ":root { --korvelle-window: " << css(tk::WindowBackground) << "; --korvelle-window-text: " << css(tk::WindowText)
           << "; --korvelle-light: " << css(tk::ButtonHighlight) << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
-          << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
-          << css(window->spec.back) << "; }\n";
+          << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; --korvelle-px: calc(100cqw / "
+          << width << "); background: " << css(window->spec.back) << "; }\n";
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";

@@ -110,7 +110,7 @@ Module.korvelle = (() => {
   function place(win) {
     const shown = win.first ? win.first.room.querySelector('.korvelle-place') : win.place;
     win.scale = shown.getBoundingClientRect().width / win.width || 1;
-    win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
+    win.area.style.transform = win.scale !== 1 ? `scale(${win.scale})` : '';
   }
   function fit(win) { // the canvas's backing store in device pixels, at the area's scale
     const ratio = (window.devicePixelRatio || 1) * win.scale;
