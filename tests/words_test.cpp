@@ -126,7 +126,7 @@ private slots:
             QVERIFY2(other.isEmpty(), qPrintable(language + ": \"" + caption + "\" and \"" + other + "\" share " + key));
             keysOf[item.parent][key] = caption;
         }
-        QCOMPARE(keysOf.size(), std::size_t(4)); // the bar and its three menus
+        QCOMPARE(keysOf.size(), std::size_t(5)); // the bar and its four menus
     }
 
     // Every caption, menu, sentence and box of a game comes from the catalogue.
