@@ -1,12 +1,14 @@
 # The catalogues of po/, compiled into the programs: each po/LL.po checked by msgfmt, then its
-# translations written in the template's order (cmake/catalogue-texts), whose bytes a generated
-# source holds beside the English keys, once, for toolkit/words.cpp to look up. Nothing is read
-# at run time, so the Windows program stays one file and the page offline.
+# plural rule and translations, every form of a plural, written in the template's order
+# (cmake/catalogue-texts), whose bytes a generated source holds beside the English keys, once,
+# for toolkit/words.cpp to look up. Nothing is read at run time, so the Windows program stays
+# one file and the page offline.
 #
-# Included, it gives korvelle_catalogues(SOURCE FUNCTION PO_FILES... [WITHOUT LOCATION...]):
-# SOURCE defines FUNCTION, returning the catalogues as tk::Catalogue, each tagged with its file's
-# name, without the messages taken from any LOCATION (a file name, * and ? allowed) given. Run as
-# a script, it writes that source:
+# Included, it gives korvelle_catalogues(SOURCE FUNCTION PO_FILES... [WITHOUT LOCATION...]
+# [TEMPLATE POT]): SOURCE defines FUNCTION, returning the catalogues as tk::Catalogue, each
+# tagged with its file's name, without the messages taken from any LOCATION (a file name, * and
+# ? allowed) given, in the order of po/korvelle.pot or the TEMPLATE given (a test's own
+# messages). Run as a script, it writes that source:
 #   cmake -DSOURCE=out.cpp -DFUNCTION=name -DKEYS=keys -DTEXTS=a.texts;b.texts -P cmake/catalogues.cmake
 cmake_policy(VERSION 3.25)
 
@@ -60,25 +62,29 @@ set(KORVELLE_CATALOGUE_TEXTS ${CMAKE_CURRENT_LIST_DIR}/catalogue-texts)
 set(KORVELLE_CATALOGUES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 function(korvelle_catalogues source function)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "WITHOUT")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TEMPLATE" "WITHOUT")
+  if(NOT arg_TEMPLATE)
+    set(arg_TEMPLATE ${KORVELLE_TEMPLATE})
+  endif()
   get_filename_component(folder ${source} NAME_WE)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${folder})
   set(keys ${folder}/keys)
   add_custom_command(OUTPUT ${keys}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-                     COMMAND ${KORVELLE_CATALOGUE_TEXTS} ${KORVELLE_TEMPLATE} keys ${keys} ${arg_WITHOUT}
-                     DEPENDS ${KORVELLE_TEMPLATE} ${KORVELLE_CATALOGUE_TEXTS} VERBATIM)
+                     COMMAND ${KORVELLE_CATALOGUE_TEXTS} ${arg_TEMPLATE} keys ${keys} ${arg_WITHOUT}
+                     DEPENDS ${arg_TEMPLATE} ${KORVELLE_CATALOGUE_TEXTS} VERBATIM)
   set(texts_files "")
   foreach(po IN LISTS arg_UNPARSED_ARGUMENTS)
     get_filename_component(tag ${po} NAME_WE)
     set(texts ${folder}/${tag}.texts)
     # Only finished translations are compiled: fuzzy ones are left empty, and msgfmt --check
-    # refuses a translation whose placeholders differ from the English.
+    # refuses a translation whose placeholders differ from the English, a plural rule it cannot
+    # read or that gives a form the language has not, and a plural without its every form.
     add_custom_command(OUTPUT ${texts}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
                        COMMAND ${MSGFMT} --check --output-file=/dev/null ${po}
-                       COMMAND ${KORVELLE_CATALOGUE_TEXTS} ${KORVELLE_TEMPLATE} ${po} ${texts} ${arg_WITHOUT}
-                       DEPENDS ${po} ${KORVELLE_TEMPLATE} ${KORVELLE_CATALOGUE_TEXTS} VERBATIM)
+                       COMMAND ${KORVELLE_CATALOGUE_TEXTS} ${arg_TEMPLATE} ${po} ${texts} ${arg_WITHOUT}
+                       DEPENDS ${po} ${arg_TEMPLATE} ${KORVELLE_CATALOGUE_TEXTS} VERBATIM)
     list(APPEND texts_files ${texts})
   endforeach()
   add_custom_command(OUTPUT ${source}

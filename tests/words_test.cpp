@@ -81,8 +81,11 @@ private slots:
         QVERIFY(tk::TranslationCount(tag) > 1);
         for (std::size_t i = 0; i < tk::TranslationCount(tag); ++i) {
             const tk::Translation each = tk::TranslationAt(tag, i);
-            if (placeholders(each.id) != placeholders(each.text))
-                QFAIL(qPrintable(language + ": \"" + qs(each.text) + "\" has not the placeholders of \"" + qs(each.id) + "\""));
+            // Every form of a plural keeps them all, the count too: one form serves 1, 21 and 31.
+            const std::string_view english = each.idPlural.empty() ? each.id : each.idPlural;
+            for (std::string_view form : each.forms)
+                if (placeholders(english) != placeholders(form))
+                    QFAIL(qPrintable(language + ": \"" + qs(form) + "\" has not the placeholders of \"" + qs(english) + "\""));
         }
     }
 

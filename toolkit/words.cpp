@@ -1,6 +1,7 @@
 #include "toolkit/words.h"
 #include "toolkit/language.h"
 #include "toolkit/platform.h"
+#include "toolkit/plural_rule.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,6 +17,9 @@ std::span<const Catalogue> shippedCatalogues(); // made by the build from po/
 namespace {
 
 constexpr char contextEnd = '\4'; // between a message's context and its English, as gettext keys it
+// Between a plural message's English for one and for more in its key, and between the forms of
+// its translation, where gettext's own catalogues have a NUL byte.
+constexpr char betweenForms = '\1';
 
 // The NUL-ended texts of a catalogue's bytes, in order.
 std::vector<std::string_view> textsOf(std::span<const unsigned char> bytes)
@@ -31,32 +35,66 @@ std::vector<std::string_view> textsOf(std::span<const unsigned char> bytes)
     return texts;
 }
 
-// A catalogue's translated messages, sorted by their keys.
+// The form of a translation (or of a key: its English for one, then for more), counted from 0;
+// empty where it has not so many.
+std::string_view formAt(std::string_view text, std::size_t form)
+{
+    for (; form > 0; --form) {
+        const std::size_t end = text.find(betweenForms);
+        if (end == text.npos)
+            return {};
+        text.remove_prefix(end + 1);
+    }
+    return text.substr(0, text.find(betweenForms));
+}
+
+// A translation's forms, in order: one for a message without a plural.
+std::vector<std::string_view> formsOf(std::string_view text)
+{
+    std::vector<std::string_view> forms{formAt(text, 0)};
+    for (std::size_t end = text.find(betweenForms); end != text.npos; end = text.find(betweenForms, end + 1))
+        forms.push_back(formAt(text.substr(end + 1), 0));
+    return forms;
+}
+
+// A catalogue's translated messages, sorted by their keys, and its language's plural rule.
 class Table {
 public:
     Table() = default;
     explicit Table(const Catalogue& catalogue)
     {
         const std::vector<std::string_view> keys = textsOf(catalogue.keys), texts = textsOf(catalogue.texts);
-        for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
-            if (!texts[i].empty())
-                entries_.emplace_back(keys[i], texts[i]);
-        std::sort(entries_.begin(), entries_.end());
+        for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i) {
+            if (keys[i].empty()) { // the header's place; a rule that cannot be read leaves English's
+                rule_ = PluralRule::read(texts[i]).value_or(PluralRule());
+                continue;
+            }
+            if (texts[i].find_first_not_of(betweenForms) == texts[i].npos)
+                continue; // no form translated
+            entries_.push_back({formAt(keys[i], 0), formAt(keys[i], 1), texts[i]});
+        }
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     }
     std::size_t count() const { return entries_.size(); }
-    std::string_view original(std::size_t i) const { return entries_[i].first; }
-    std::string_view translation(std::size_t i) const { return entries_[i].second; }
+    std::string_view original(std::size_t i) const { return entries_[i].key; }
+    std::string_view originalPlural(std::size_t i) const { return entries_[i].idPlural; }
+    std::string_view translation(std::size_t i) const { return entries_[i].text; }
+    const PluralRule& rule() const { return rule_; }
     std::optional<std::string_view> find(std::string_view key) const
     {
         const auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                            [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-        if (found == entries_.end() || found->first != key)
+                                            [](const Entry& entry, std::string_view wanted) { return entry.key < wanted; });
+        if (found == entries_.end() || found->key != key)
             return std::nullopt;
-        return found->second;
+        return found->text;
     }
 
 private:
-    std::vector<std::pair<std::string_view, std::string_view>> entries_;
+    struct Entry {
+        std::string_view key, idPlural, text; // a plural message's text holds its forms
+    };
+    std::vector<Entry> entries_;
+    PluralRule rule_; // English's until a catalogue gives its own
 };
 
 struct Words {
@@ -106,11 +144,11 @@ Words& words()
     return all;
 }
 
-std::string keyOf(const Message& message)
+std::string keyOf(const char* context, const char* id)
 {
-    if (!message.context)
-        return message.id;
-    return std::string(message.context) + contextEnd + message.id;
+    if (!context)
+        return id;
+    return std::string(context) + contextEnd + id;
 }
 
 } // namespace
@@ -120,13 +158,29 @@ std::string tr(const Message& message)
     const Table& catalogue = words().inUse();
     if (*words().current == 0)
         return message.id;
-    const std::string key = keyOf(message);
-    if (const std::optional<std::string_view> found = catalogue.find(key); found && !found->empty())
-        return std::string(*found);
+    const std::string key = keyOf(message.context, message.id);
+    if (const std::optional<std::string_view> found = catalogue.find(key)) {
+        if (const std::string_view first = formAt(*found, 0); !first.empty())
+            return std::string(first); // of a plural message, its first form, as gettext gives it
+    }
     for (const auto& [english, text] : words().held) // a few blocks of how to play, on the page
         if (english == key && !text.empty())
             return text;
     return message.id;
+}
+
+std::string trn(const PluralMessage& message, unsigned long n)
+{
+    static const PluralRule englishRule;
+    const Table& catalogue = words().inUse();
+    const char* english = englishRule.formOf(n) == 0 ? message.id : message.idPlural;
+    if (*words().current == 0)
+        return english;
+    if (const std::optional<std::string_view> found = catalogue.find(keyOf(message.context, message.id))) {
+        if (const std::string_view form = formAt(*found, catalogue.rule().formOf(n)); !form.empty())
+            return std::string(form);
+    }
+    return english; // a form left empty, as a message not translated
 }
 
 std::string withoutAccessKey(std::string_view caption)
@@ -208,7 +262,12 @@ Translation TranslationAt(std::string_view tag, std::size_t index)
         context = key.substr(0, end);
         key.remove_prefix(end + 1);
     }
-    return {context, key, catalogue.translation(index)};
+    return {context, key, catalogue.originalPlural(index), formsOf(catalogue.translation(index))};
+}
+
+std::size_t PluralFormOf(std::string_view tag, unsigned long n)
+{
+    return words().catalogues[words().indexOf(tag).value()].rule().formOf(n);
 }
 
 } // namespace tk
