@@ -140,6 +140,7 @@ private slots:
         }
         const int most = steps.back();
         form.Unload();
+        tk::headless::runPosted(); // the old window goes
         form.Show();
         QCOMPARE(tk::headless::windowState(form)->spec.zoom, most / 100.0);
         form.ZoomOut();

@@ -23,6 +23,8 @@ namespace qt {
 
 namespace {
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 class NormalStateKeeper final : public QObject {
 public:
     using QObject::QObject;
@@ -42,9 +44,6 @@ protected:
         }
         return false;
     }
-
-private:
-    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 };
 
 QRect toQRect(const platform::Bounds& b) { return QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)); }
@@ -167,6 +166,8 @@ void Window::fitToZoom()
     if (bar_)
         bar_->setGeometry(0, 0, width, clientTop_);
     setFixedSize(width, zoomed(height_, zoom_) + clientTop_);
+    if (isVisible() && onWayland()) // as keepSizeSafe leaves a shown window there
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Window::zoom(double factor)

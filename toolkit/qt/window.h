@@ -4,8 +4,9 @@
 #include "toolkit/qt/announcer.h"
 
 #include <QColor>
-#include <cmath>
 #include <QWidget>
+
+#include <cmath>
 
 class QMenuBar;
 
