@@ -214,6 +214,17 @@ async function keyboardGame(browser, url) {
   for (const end = Date.now() + 5000; await p.markInk(0) !== 0 && Date.now() < end;);
   check(await p.markInk(0) === 0, 'M hides the marks');
   check(await p.shows(ballPixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
+  // The browser's zoom keys stay the browser's: the game area leaves Ctrl with =, -, 0 and the
+  // keypad's + and - alone, as the page has no zoom of its own.
+  await page.evaluate(() => {
+    self.korvelleChords = [];
+    addEventListener('keydown', (event) => { if (event.ctrlKey && event.key !== 'Control') self.korvelleChords.push(event.defaultPrevented); });
+  });
+  await page.keyboard.down('Control');
+  for (const key of ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract']) await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+  const prevented = await page.evaluate(() => self.korvelleChords);
+  check(prevented.length === 5 && !prevented.includes(true), `the browser's zoom keys are left to the browser (${prevented})`);
   await page.close();
 }
 
