@@ -6,6 +6,7 @@
 // Usage: first_frame OUT_DIR
 //   OUT_DIR/frame.css, and for each language LL: frame-LL.html, how-to-play-LL.md, words-LL.txt;
 //   OUT_DIR/languages.json: a language's name (lower case, "pt_br" or "pt") → the tag it is shown in.
+#include "toolkit/appearance.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/headless/snapshot.h"
@@ -45,6 +46,31 @@ std::string lower(std::string_view text)
     return out;
 }
 
+std::string css(tk::Color c)
+{
+    return "rgb(" + std::to_string(tk::RedOf(c)) + "," + std::to_string(tk::GreenOf(c)) + "," + std::to_string(tk::BlueOf(c)) + ")";
+}
+
+// The page's colours in each appearance the browser may ask for, from the first frame on, as
+// the program paints them: dark, then more contrast over it, then forced colours over both, in
+// the order the program reads them. Native controls go dark with the ground.
+std::string appearanceStyle()
+{
+    std::string style;
+    const auto colors = [](tk::Appearance appearance) {
+        const tk::AppearanceAsked asked{appearance};
+        return "color-scheme: dark; --korvelle-window: " + css(tk::appearanceColor(tk::Role::ground, asked)) +
+               "; --korvelle-window-text: " + css(tk::appearanceColor(tk::Role::text, asked)) +
+               "; --korvelle-label-text: " + css(tk::appearanceColor(tk::Role::labelText, asked)) +
+               "; --korvelle-title: var(--korvelle-window); }";
+    };
+    style += "@media (prefers-color-scheme: dark) { :root { " + colors(tk::Appearance::dark) + " }\n";
+    style += "@media (prefers-contrast: more) { :root { " + colors(tk::Appearance::highContrast) + " }\n";
+    style += "@media (forced-colors: active) { :root { --korvelle-window: Canvas; --korvelle-window-text: CanvasText; "
+             "--korvelle-title: Canvas; } }\n";
+    return style;
+}
+
 bool write(const std::string& path, const std::string& text)
 {
     std::ofstream out(path);
@@ -78,7 +104,7 @@ int main(int argc, char** argv)
         for (const tk::Message& each : pageWords)
             words += tk::tr(each) + "\n";
         const std::string name(tag);
-        if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css) ||
+        if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css + appearanceStyle()) ||
             !write(out + "/how-to-play-" + name + ".md", howToPlayText(HowToPlayForm::markdown) + "\n") ||
             !write(out + "/words-" + name + ".txt", words))
             return 1;

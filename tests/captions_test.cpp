@@ -2,7 +2,9 @@
 // platform in the fonts the package brings (DejaVu Sans; WenQuanYi Micro Hei for Chinese and
 // Japanese): the player-count buttons, the turn and score labels, and the marks in the balls. A
 // caption may break onto two lines with "\n" where both fit the box's height. The pseudo-language's
-// overflows are listed, not failed. ./dev captions [LL] runs it for translators, with every width.
+// overflows are listed, not failed. Every title of the menu bar stands on the bar, never in its
+// extension "»", in every language and the pseudo-language too. ./dev captions [LL] runs it for
+// translators, with every width.
 #include "rules/players.h"
 #include "tests/pseudo_language.h"
 #include "toolkit/qt/test_hooks.h"
@@ -11,7 +13,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <memory>
@@ -55,6 +60,24 @@ QString overflow(const Box& box, const QString& caption, QString* measured)
             .arg(QString(caption).replace('\n', QStringLiteral("\\n")), box.control)
             .arg(width).arg(height).arg(box.room.width()).arg(box.room.height());
     return {};
+}
+
+// The bar's titles that went into its extension, the button that holds what does not fit.
+QStringList titlesOffTheBar(const QMenuBar& bar, QString* measured)
+{
+    const auto* extension = bar.findChild<const QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    const bool extended = extension && !extension->isHidden() && extension->menu();
+    QStringList off;
+    for (QAction* title : bar.actions()) {
+        const QRect place = bar.actionGeometry(title);
+        *measured += QStringLiteral("  menu title \"%1\": %2 px wide, ending at %3 of %4; %5 of %6 high\n")
+                         .arg(title->text())
+                         .arg(place.width()).arg(place.right() + 1).arg(bar.width())
+                         .arg(place.height()).arg(bar.height());
+        if (extended && extension->menu()->actions().contains(title))
+            off << title->text();
+    }
+    return off;
 }
 
 } // namespace
@@ -101,8 +124,13 @@ private slots:
             check(score, tk::format(tk::tr(player.score), {std::to_string(widestScore)}));
             check(mark, tk::tr(player.initial));
         }
+        const auto* bar = tk::qtWidget(*form)->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        const QStringList offTheBar = titlesOffTheBar(*bar, &measured);
         if (qEnvironmentVariableIsSet("KORVELLE_CAPTION_WIDTHS") || (language == "qps" && !overflows.isEmpty()))
             qInfo().noquote() << language + ":\n" + measured;
+        QVERIFY2(offTheBar.isEmpty(), qPrintable(language + ": the menu bar holds " + offTheBar.join(QStringLiteral(", ")) +
+                                                 " in its extension, not on the bar"));
         if (language == "qps")
             return; // a third longer than English on purpose: what overflows is listed, not failed
         QVERIFY2(overflows.isEmpty(), qPrintable(language + ": " + overflows.join(QStringLiteral("; "))));

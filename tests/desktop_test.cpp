@@ -1,4 +1,5 @@
-// The window on desktops that differ from ours: a larger desktop font, another Qt style.
+// The window on desktops that differ from ours: a larger desktop font, another Qt style, a dark
+// palette.
 #include "support.h"
 
 #include <QAbstractButton>
@@ -6,7 +7,9 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -30,11 +33,36 @@ int inkBands(const QImage& picture)
     return bands;
 }
 
+QMenuBar* barOf(const Form1& form) { return tk::qtWidget(form)->findChild<QMenuBar*>(); }
+
+QImage barPicture(const Form1& form) { return barOf(form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What a dark desktop theme hands Qt: light words on a dark ground.
+QPalette darkDesktop()
+{
+    const QColor ground(53, 53, 53);
+    return QPalette(ground, ground);
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
+    QPalette desktopPalette;
+    QFont desktopFont;
+
 private slots:
+    void initTestCase()
+    {
+        desktopPalette = QApplication::palette();
+        desktopFont = QApplication::font();
+    }
+    void cleanup() // what a case changed, even where it failed half-way
+    {
+        QApplication::setPalette(desktopPalette);
+        QApplication::setFont(desktopFont);
+    }
+
     // Whatever font the desktop asks for, each caption shows whole inside its button's face.
     void captionsFitTheirButtons_data()
     {
@@ -63,6 +91,67 @@ private slots:
             QVERIFY2(ink.width() > 50, qPrintable(where)); // the whole caption, not a piece of it
         }
         QApplication::setFont(desktop);
+    }
+
+    // A larger desktop font makes the bar higher, as its titles need; the window grows by it
+    // and the client area keeps its size below it, with its controls and presses.
+    void theBarGrowsWithTheDesktopFont()
+    {
+        Form1 form;
+        form.Show();
+        const int before = tk::qtClientOrigin(form).y();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+        QTRY_VERIFY(tk::qtClientOrigin(form).y() > before);
+        const int top = tk::qtClientOrigin(form).y();
+        QCOMPARE(barOf(form)->geometry(), QRect(0, 0, 384, top));
+        QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + top));
+        // Every title stands whole within the bar's height; at 20 pt the four are wider than the
+        // window, and the last is reached through the bar's extension button.
+        for (QAction* title : barOf(form)->actions()) {
+            const QRect at = barOf(form)->actionGeometry(title);
+            QVERIFY2(at.top() >= 0 && at.bottom() < top, qPrintable(title->text()));
+        }
+        QCOMPARE(tk::qtWidget(form.Players(2))->geometry(), QRect(50, 200 + top, 81, 33));
+        form.Players_Click(2);
+        support::pressCell(form, 21);
+        QVERIFY(form.Ball(21).Visible());
+        QApplication::setFont(desktopFont);
+        QTRY_COMPARE(tk::qtClientOrigin(form).y(), before);
+        QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + before));
+    }
+
+    // On a dark desktop the bar stands on the desktop's own ground and its words read on it, by
+    // WCAG's contrast for text; back on the light one it is as it was, pixel for pixel. The
+    // client area, with no portal to say otherwise, takes the dark appearance from the palette.
+    void theBarReadsOnADarkDesktop_data()
+    {
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("dark from the start") << false;
+        QTest::newRow("turned dark while shown") << true;
+    }
+    void theBarReadsOnADarkDesktop()
+    {
+        QFETCH(bool, whileShown);
+        Form1 form;
+        if (!whileShown)
+            QApplication::setPalette(darkDesktop());
+        form.Show();
+        const QImage light = barPicture(form);
+        if (whileShown)
+            QApplication::setPalette(darkDesktop());
+        const auto groundOf = [](const QImage& bar) { return support::pixel(bar, bar.width() - 2, bar.height() / 2); };
+        QTRY_COMPARE(support::colorName(groundOf(barPicture(form))), support::colorName(tk::RGB(53, 53, 53)));
+        const QImage bar = barPicture(form);
+        const tk::Color ground = groundOf(bar);
+        for (QAction* title : barOf(form)->actions()) {
+            const double words = support::wordsContrast(bar, barOf(form)->actionGeometry(title), ground);
+            QVERIFY2(words >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(title->text()).arg(words)));
+        }
+        QTRY_COMPARE(support::colorName(support::pixel(support::grab(form), 383, 407)),
+                     support::colorName(tk::appearances[std::size_t(tk::Role::ground)].dark));
+        QApplication::setPalette(desktopPalette);
+        if (whileShown)
+            QTRY_COMPARE(barPicture(form), light);
     }
 
     // "Play again?" stands on a line of its own under the result, under every style.

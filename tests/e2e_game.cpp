@@ -96,35 +96,6 @@ bool closeThroughTheWindowSystem(const QString& window)
     return sent;
 }
 
-// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
-bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
-
-// Dark, and drawn since `before`: not whatever lay there already.
-bool newInk(const QImage& before, const QImage& image, QPoint at)
-{
-    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
-}
-
-struct Run {
-    int first, last;
-    int middle() const { return (first + last) / 2; }
-};
-
-// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
-// one: the titles of a menu bar, the lines of a menu.
-QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
-{
-    QList<Run> runs;
-    for (int at = from; at <= to; ++at)
-        if (inked(at)) {
-            if (!runs.isEmpty() && at - runs.last().last <= gap)
-                runs.last().last = at;
-            else
-                runs.append({at, at});
-        }
-    return runs;
-}
-
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -172,19 +143,10 @@ class EndToEndTest : public QObject {
             mainWindow = windows.first();
             return true;
         }, windowDeadline));
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-        std::optional<int> x, y, height;
-        for (const QString& line : geometry.split('\n')) {
-            if (line.startsWith("HEIGHT="))
-                height = line.mid(7).toInt();
-            if (line.startsWith("X="))
-                x = line.mid(2).toInt();
-            if (line.startsWith("Y="))
-                y = line.mid(2).toInt();
-        }
-        QVERIFY2(x && y && height, qPrintable("no place for window " + mainWindow + ": " + geometry));
-        origin = {*x, *y + *height - zoomed(408, scale)}; // the client area is the window's below its menu bar
-        menuBar = {QPoint(*x, *y), QPoint(*x + zoomed(384, scale) - 1, origin.y() - 1)};
+        const std::optional<QRect> place = windowGeometry(mainWindow);
+        QVERIFY2(place, qPrintable("no place for window " + mainWindow));
+        origin = {place->left(), place->bottom() + 1 - zoomed(408, scale)}; // the client area is the window's below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->left() + zoomed(384, scale) - 1, origin.y() - 1)};
     }
 
     static int zoomed(int logical, double scale) { return int(std::lround(logical * scale)); }

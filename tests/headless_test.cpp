@@ -3,6 +3,8 @@
 #include "board/geometry.h"
 #include "tests/headless_driver.h"
 #include "tests/oracles.h"
+#include "toolkit/control_array.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/headless/headless.h"
 #include "window/form1.h"
@@ -10,6 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include <sys/wait.h>
@@ -149,6 +154,72 @@ private slots:
         QCOMPARE(form.Zoom(), 100);
         QCOMPARE(tk::headless::windowState(form)->spec.zoom, 1.0);
         tk::headless::screenHolds(3);
+    }
+
+    // A line of any width, set at run time, is drawn a whole number of device pixels wide on
+    // whole device pixels, with round ends once wider than a pixel, and every pixel its stroke
+    // may touch, before a change and after it, is within what the change repaints.
+    void aLineIsRepaintedWhereverItsWidthReaches_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+            for (const int width : {1, 2, 3, 4, 7})
+                QTest::addRow("%d px at %g", width, scale) << scale << width;
+    }
+    void aLineIsRepaintedWhereverItsWidthReaches()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        struct Lined final : tk::Form {
+            Lined() : tk::Form({"Lined", 384, 408}) {}
+            tk::Sole<tk::Line> Stroke{*this, "Stroke", {.X1 = 20, .Y1 = 30, .X2 = 20, .Y2 = 30, .Visible = true}};
+        } form;
+        form.Show();
+        tk::headless::paintAll(form, scale);
+        tk::Line& stroke = form.Stroke();
+        std::mt19937 random(width * 1000 + int(scale * 100));
+        std::uniform_int_distribution<int> place(0, 383);
+        // The stroke's box in logical pixels: its middle line, half its width to each side and
+        // beyond each end, whichever end it has.
+        const auto reach = [&](const tk::platform::DeviceLine& line) {
+            const double half = line.width / 2;
+            return std::array<double, 4>{(std::min(line.x1, line.x2) - half) / scale, (std::min(line.y1, line.y2) - half) / scale,
+                                         (std::max(line.x1, line.x2) + half) / scale, (std::max(line.y1, line.y2) + half) / scale};
+        };
+        const auto within = [](const std::array<double, 4>& box, const tk::platform::Bounds& area) {
+            return std::floor(box[0]) >= area.left && std::floor(box[1]) >= area.top && std::ceil(box[2]) <= area.right &&
+                   std::ceil(box[3]) <= area.bottom;
+        };
+        const double pixels = std::max(1.0, std::round(width * scale));
+        std::array<double, 4> before = reach(tk::headless::record().painted.back().path);
+        for (int change = 0; change < 40; ++change) {
+            record() = {};
+            const bool upright = change % 4 == 0, level = change % 4 == 1;
+            const float x1 = float(place(random)), y1 = float(place(random));
+            stroke.BorderWidth(width);
+            stroke.X1(x1), stroke.Y1(y1);
+            stroke.X2(upright ? x1 : float(place(random)) + 0.5f), stroke.Y2(level ? y1 : float(place(random)));
+            const std::vector<tk::platform::Bounds> repainted = record().invalidated;
+            tk::headless::paint(form, scale);
+            const auto drawn = std::find_if(record().painted.begin(), record().painted.end(),
+                                            [](const tk::headless::PaintCall& call) { return call.kind == tk::headless::PaintCall::line; });
+            QVERIFY(drawn != record().painted.end());
+            const tk::platform::DeviceLine& line = drawn->path;
+            QCOMPARE(line.width, pixels);
+            QCOMPARE(line.roundEnds, width > 1);
+            const double edge = line.x1 - line.width / 2; // an upright line's left edge, a level one's top
+            if (upright)
+                QCOMPARE(edge, std::round(edge));
+            if (level)
+                QCOMPARE(line.y1 - line.width / 2, std::round(line.y1 - line.width / 2));
+            const std::array<double, 4> now = reach(line);
+            QVERIFY2(std::any_of(repainted.begin(), repainted.end(), [&](const auto& area) { return within(before, area); }),
+                     "where the line was is not repainted");
+            QVERIFY2(std::any_of(repainted.begin(), repainted.end(), [&](const auto& area) { return within(now, area); }),
+                     "where the line is is not repainted");
+            before = now;
+        }
     }
 
     // Once the program has ended, neither presses nor clicks reach the form. End's mark lasts

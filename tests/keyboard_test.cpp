@@ -44,7 +44,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { tk::headless::preferMoreContrast(false); }
+    void init() { tk::headless::askAppearance({}); }
 
     // From a cell, one key: the cell the cursor lands on (at an edge, where it is).
     void steps_data()
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(form->Ball(9).Caption(), std::string());
         tk::headless::answerWith({});
 
-        tk::headless::preferMoreContrast(true);
+        tk::headless::askAppearance({tk::Appearance::highContrast});
         const auto contrast = startedGame();
         pressCell(*contrast, 0);
         QCOMPARE(contrast->Ball(0).Caption(), std::string("B"));

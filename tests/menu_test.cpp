@@ -3,10 +3,12 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/snapshot.h"
 #include "toolkit/menu.h"
 
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,26 @@ std::vector<bool> checkedOf(const Menued& form)
         checked.push_back(item.checked);
     return checked;
 }
+
+// A menu in groups: a heading, a choice, a separator, a run of two choices, a heading, two more.
+struct Grouped final : tk::Form {
+    Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 384, .ClientHeight = 408}) {}
+    tk::Sole<tk::Menu> Computer{*this, "Computer", {.Caption = "&Computer"}};
+    tk::Sole<tk::Menu> Plays{*this, "Plays", {.Caption = "Computer Plays", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> Alone{*this, "Alone", {.Caption = "&Alone", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> Rule{*this, "Rule", {.Level = 1, .Kind = MenuKind::separator}};
+    tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Pace{*this, "Pace", {.Caption = "Pace", .Level = 1, .Kind = MenuKind::heading}};
+    tk::Sole<tk::Menu> Fast{*this, "Fast", {.Caption = "&Fast", .Level = 1, .Kind = MenuKind::choice}};
+    tk::Sole<tk::Menu> Slow{*this, "Slow", {.Caption = "&Slow", .Level = 1, .Kind = MenuKind::choice, .Checked = true}};
+    int clicks = 0;
+    void Form_Load() override
+    {
+        for (tk::Sole<tk::Menu>* item : {&Plays, &Alone, &Rule, &Easy, &Hard, &Pace, &Fast, &Slow})
+            (*item)().OnClick([this] { ++clicks; });
+    }
+};
 
 } // namespace
 
@@ -137,6 +159,56 @@ private slots:
         QVERIFY(form.Hard().Checked() && !form.Medium().Checked() && !form.Blue().Checked());
         form.Easy().Checked(true); // the program's own change shows, and leaves the others be
         QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, true, false, true, false, false}));
+    }
+
+    // Separators and headings stand in their menu as designed and take no click; each ends the
+    // run of choices before it, so that two runs in one menu are two choices of one.
+    void separatorsAndHeadingsPartTheRunsOfChoices()
+    {
+        Grouped form;
+        form.Show();
+        std::vector<MenuKind> kinds;
+        std::vector<std::string> captions;
+        for (const auto& item : menus(form)) {
+            kinds.push_back(item.spec.kind);
+            captions.push_back(item.caption);
+            QCOMPARE(item.parent, kinds.size() == 1 ? -1 : 0);
+        }
+        QCOMPARE(kinds, (std::vector<MenuKind>{MenuKind::command, MenuKind::heading, MenuKind::choice, MenuKind::separator,
+                                               MenuKind::choice, MenuKind::choice, MenuKind::heading, MenuKind::choice,
+                                               MenuKind::choice}));
+        QCOMPARE(captions, (std::vector<std::string>{"&Computer", "Computer Plays", "&Alone", "", "&Easy", "&Hard", "Pace",
+                                                      "&Fast", "&Slow"}));
+        tk::headless::click(form.Plays());
+        tk::headless::click(form.Rule());
+        QCOMPARE(form.clicks, 0);
+        tk::headless::click(form.Hard());
+        QVERIFY(form.Hard().Checked() && !form.Easy().Checked());
+        QVERIFY(form.Alone().Checked() && form.Slow().Checked()); // beyond the separator and the heading
+        tk::headless::click(form.Fast());
+        QVERIFY(form.Fast().Checked() && !form.Slow().Checked() && form.Hard().Checked());
+        tk::headless::click(form.Alone());
+        QVERIFY(form.Alone().Checked() && form.Hard().Checked() && form.Fast().Checked());
+        QCOMPARE(form.clicks, 3);
+    }
+
+    // The page's first frame shows the bar as the page's script makes it: a heading opens a
+    // group it names, a separator closes it with a rule, and each run of choices is a radio group.
+    void theFirstFrameGroupsTheBarAlike()
+    {
+        Grouped form;
+        form.Show();
+        const std::optional<tk::headless::Snapshot> frame = tk::headless::snapshot(form);
+        QVERIFY(frame);
+        const std::string menu = frame->html.substr(frame->html.find("<fieldset"));
+        const std::string radio = "<label><input type=\"radio\" name=\"korvelle-early-";
+        const std::string group = "<div class=\"korvelle-group\" role=\"group\" aria-labelledby=\"korvelle-early-heading-";
+        const std::string heading = "<span class=\"korvelle-heading\" id=\"korvelle-early-heading-";
+        QCOMPARE(menu, "<fieldset class=\"korvelle-menu\"><legend>Computer</legend>" + group + "1\">" + heading +
+                           "1\">Computer Plays</span>" + radio + "2\" checked>Alone</label></div>" +
+                           "<hr class=\"korvelle-separator\">" + radio + "4\" checked>Easy</label>" + radio + "4\">Hard</label>" +
+                           group + "6\">" + heading + "6\">Pace</span>" + radio + "7\">Fast</label>" + radio +
+                           "7\" checked>Slow</label></div></fieldset></div>");
     }
 
     // Disabled items and the items of a disabled menu take no clicks; neither does any item

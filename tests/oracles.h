@@ -2,7 +2,9 @@
 // What the tests check the program against, written once and from first principles: nothing
 // here comes from the code under test. Plain C++, for Qt tests, the fuzzer and the engine's
 // tests alike.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -82,6 +84,22 @@ inline std::optional<int> cellAt(float x, float y)
         if (inCell(cell, x, y))
             return cell;
     return std::nullopt;
+}
+
+// How far two colours stand apart to the eye, from 1 (the same) to 21 (black on white): WCAG
+// 2.1's contrast ratio of their relative luminances, from the sRGB components. Text wants 4.5,
+// lines and marks 3.
+inline double contrast(std::int32_t a, std::int32_t b)
+{
+    const auto luminance = [](std::int32_t c) {
+        const auto linear = [](int component) {
+            const double v = component / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c & 0xff) + 0.7152 * linear((c >> 8) & 0xff) + 0.0722 * linear((c >> 16) & 0xff);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace oracle

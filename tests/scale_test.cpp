@@ -1,6 +1,7 @@
-// Grid and edge lines at the scale the test runs at (QT_SCALE_FACTOR): each covers whole
-// device pixels in its full colour, however the scale divides a pixel.
+// Grid and edge lines, and wider lines, at the scale the test runs at (QT_SCALE_FACTOR): each
+// covers whole device pixels in its full colour, however the scale divides a pixel.
 #include "support.h"
+#include "toolkit/controls.h"
 
 #include <QGuiApplication>
 
@@ -56,6 +57,42 @@ private slots:
         const int wanted = std::max(1, qRound(scale));
         QVERIFY2(solid == wanted, qPrintable(QStringLiteral("%1 solid of %2 wanted: %3").arg(solid).arg(wanted).arg(describe(pixels))));
         for (QRgb rgb : pixels) // and nothing smeared beside them
+            QVERIFY2(rgb == colour || rgb == qRgb(255, 255, 255), qPrintable(describe(pixels)));
+    }
+
+    // A line of 3 or 5 pixels, level or upright, is its width times the scale, rounded, of whole
+    // device pixels in its colour, and nothing smeared beside them.
+    void wideLinesHaveASolidCore_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("horizontal");
+        for (const int width : {3, 5})
+            for (const bool horizontal : {true, false})
+                QTest::addRow("%d px, %s", width, horizontal ? "level" : "upright") << width << horizontal;
+    }
+    void wideLinesHaveASolidCore()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, horizontal);
+        struct Lined final : tk::Form {
+            Lined() : tk::Form({.Caption = "Lined", .ClientWidth = 200, .ClientHeight = 200}) {}
+            tk::Sole<tk::Line> Stroke{*this, "Stroke", {.BorderColor = tk::RGB(0, 0, 160), .Visible = true}};
+        } form;
+        form.Show();
+        form.Stroke().BorderWidth(width);
+        form.Stroke().X1(horizontal ? 20 : 100), form.Stroke().Y1(horizontal ? 100 : 20);
+        form.Stroke().X2(horizontal ? 180 : 100), form.Stroke().Y2(horizontal ? 100 : 180);
+        const QImage picture = support::grab(form);
+        const qreal scale = picture.devicePixelRatio();
+        const int middle = int(100.5 * scale), reach = int(width * scale / 2) + 4;
+        QList<QRgb> pixels;
+        for (int across = middle - reach; across <= middle + reach; ++across)
+            pixels.append(horizontal ? picture.pixel(middle, across) : picture.pixel(across, middle));
+        const QRgb colour = qRgb(0, 0, 160);
+        const int wanted = std::max(1, qRound(width * scale));
+        QVERIFY2(pixels.count(colour) == wanted,
+                 qPrintable(QStringLiteral("%1 solid of %2 wanted: %3").arg(pixels.count(colour)).arg(wanted).arg(describe(pixels))));
+        for (QRgb rgb : pixels)
             QVERIFY2(rgb == colour || rgb == qRgb(255, 255, 255), qPrintable(describe(pixels)));
     }
 };

@@ -7,12 +7,17 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace driver {
 
@@ -28,6 +33,26 @@ inline QString xdotool(const QStringList& arguments)
 inline void clickAt(QPoint onScreen, const QString& button = "1")
 {
     xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", button});
+}
+
+// A window's place on the screen and its size, as xdotool reads them; none if it has none.
+inline std::optional<QRect> windowGeometry(const QString& window)
+{
+    std::optional<int> x, y, width, height;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            x = value.toInt();
+        if (line.startsWith("Y="))
+            y = value.toInt();
+        if (line.startsWith("WIDTH="))
+            width = value.toInt();
+        if (line.startsWith("HEIGHT="))
+            height = value.toInt();
+    }
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
 }
 
 inline QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
@@ -55,6 +80,35 @@ inline QString describe(const QImage& image, QPoint at)
     const tk::Color c = colorAt(image, at);
     return QStringLiteral("(%1, %2) shows RGB(%3, %4, %5)")
         .arg(at.x()).arg(at.y()).arg(tk::RedOf(c)).arg(tk::GreenOf(c)).arg(tk::BlueOf(c));
+}
+
+// Black, or nearly: text, the board's lines, the cursor's ring; not a highlight, nor grey.
+inline bool dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+// Dark, and drawn since `before`: not whatever lay there already.
+inline bool newInk(const QImage& before, const QImage& image, QPoint at)
+{
+    return dark(image.pixel(at)) && image.pixel(at) != before.pixel(at);
+}
+
+struct Run {
+    int first, last;
+    int middle() const { return (first + last) / 2; }
+};
+
+// The runs of places from `from` to `to` that hold ink, those at most `gap` apart joined into
+// one: the titles of a menu bar, the lines of a menu.
+inline QList<Run> inkRuns(int from, int to, int gap, const std::function<bool(int)>& inked)
+{
+    QList<Run> runs;
+    for (int at = from; at <= to; ++at)
+        if (inked(at)) {
+            if (!runs.isEmpty() && at - runs.last().last <= gap)
+                runs.last().last = at;
+            else
+                runs.append({at, at});
+        }
+    return runs;
 }
 
 inline QPoint cellMiddle(int cell)

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -71,7 +72,18 @@ inline tk::Color pixel(const QImage& image, int x, int y)
     return tk::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-inline QImage grab(const Form1& form)
+// How far the words in a place of a picture stand out from the ground round them: the contrast
+// of the place's pixel furthest from that ground, whose words are that colour or fade into it.
+inline double wordsContrast(const QImage& picture, const QRect& place, tk::Color ground)
+{
+    double most = 1;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            most = std::max(most, oracle::contrast(pixel(picture, x, y), ground));
+    return most;
+}
+
+inline QImage grab(const tk::Form& form)
 {
     QWidget* window = tk::qtWidget(form);
     const QPoint origin = tk::qtClientOrigin(form);

@@ -1,4 +1,5 @@
 // Misuses the toolkit in the way its argument names; the toolkit must end the program.
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/menu.h"
 #include "toolkit/program_name.h"
@@ -9,8 +10,10 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -25,13 +28,42 @@ int main(int argc, char** argv)
         clocked.Show();
         clocked.Tick().Interval(-1);
     }
-    if (misuse == "orphan menu" || misuse == "shortcut") {
+    // Menus designed amiss, each after a menu on the bar.
+    const auto top = [](tk::MenuDesign item) { return std::vector<tk::MenuDesign>{{.Caption = "&Game"}, item}; };
+    const std::map<std::string_view, std::vector<tk::MenuDesign>> badMenus{
+        {"orphan menu", {{.Caption = "&Undo", .Level = 1}}},
+        {"shortcut", {{.Caption = "&Quit", .Shortcut = {tk::vbCtrlMask, '!'}}}},
+        {"separator caption", top({.Caption = "Groups", .Level = 1, .Kind = tk::MenuKind::separator})},
+        {"separator shortcut", top({.Level = 1, .Shortcut = {tk::vbCtrlMask, 'S'}, .Kind = tk::MenuKind::separator})},
+        {"heading shortcut", top({.Caption = "Strength", .Level = 1, .Shortcut = {0, 'S'}, .Kind = tk::MenuKind::heading})},
+        {"heading access key", top({.Caption = "&Strength", .Level = 1, .Kind = tk::MenuKind::heading})},
+        {"separator on the bar", {{.Kind = tk::MenuKind::separator}}},
+        {"under a heading",
+         {{.Caption = "&Game"}, {.Caption = "Strength", .Level = 1, .Kind = tk::MenuKind::heading}, {.Caption = "&Easy", .Level = 2}}},
+    };
+    if (const auto bad = badMenus.find(misuse); bad != badMenus.end()) {
         struct Menued final : tk::Form {
-            explicit Menued(tk::MenuDesign design) : tk::Form({"Menued", 50, 50}), Item(*this, "Item", design) {}
-            tk::Sole<tk::Menu> Item;
-        } menued(misuse == "shortcut" ? tk::MenuDesign{.Caption = "&Quit", .Shortcut = {tk::vbCtrlMask, '!'}}
-                                      : tk::MenuDesign{.Caption = "&Undo", .Level = 1});
+            explicit Menued(std::vector<tk::MenuDesign> designs) : tk::Form({"Menued", 50, 50}), Items(*this, "Items", designs) {}
+            tk::MenuArray Items;
+        } menued(bad->second);
         menued.Show();
+    }
+    if (misuse == "heading caption") {
+        struct Menued final : tk::Form {
+            Menued() : tk::Form({"Menued", 50, 50}) {}
+            tk::Sole<tk::Menu> Game{*this, "Game", {.Caption = "&Game"}};
+            tk::Sole<tk::Menu> Strength{*this, "Strength", {.Caption = "Strength", .Level = 1, .Kind = tk::MenuKind::heading}};
+        } menued;
+        menued.Show();
+        menued.Strength().Caption("S&trength");
+    }
+    if (misuse == "line width") {
+        struct Lined final : tk::Form {
+            Lined() : tk::Form({"Lined", 50, 50}) {}
+            tk::Sole<tk::Line> Stroke{*this, "Stroke", {.X2 = 40, .BorderWidth = 3, .Visible = true}};
+        } lined;
+        lined.Show();
+        lined.Stroke().BorderWidth(0);
     }
     if (misuse == "busy worker" || misuse == "idle worker") {
         struct Working final : tk::Form {

@@ -7,6 +7,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -136,6 +137,74 @@ private slots:
         QCOMPARE(note.Left(), 3.5f);
         QCOMPARE(tk::qtWidget(note)->pos(), QPoint(4, 99));
         QCOMPARE(qobject_cast<QLabel*>(tk::qtWidget(note))->text(), QString("Yellow: 12"));
+    }
+
+    // A wide line covers its width, centred where a one-pixel line lies, and ends round: half
+    // its width beyond each end on its axis, short of a square end's corners. Its width and
+    // colour change at run time, and what it covered before is clear again.
+    void aWideLineShowsItsWidthAndRoundEnds()
+    {
+        SampleForm form;
+        form.Show();
+        const auto at = [&](int x, int y) { return QColor(grab(form).pixel(x, y)); };
+        tk::Line& stroke = form.Stroke(1);
+        stroke.X1(40), stroke.Y1(60), stroke.X2(140), stroke.Y2(60), stroke.BorderWidth(5);
+        const QColor ink(9, 8, 7), white(255, 255, 255);
+        for (int y = 58; y <= 62; ++y)
+            QCOMPARE(at(90, y), ink);
+        QCOMPARE(at(90, 57), white);
+        QCOMPARE(at(90, 63), white);
+        QCOMPARE(at(39, 60), ink);  // before its first end
+        QCOMPARE(at(141, 60), ink); // and past its last
+        QVERIFY2(at(38, 58).red() > 128, "a square end's corner is inked");
+        QVERIFY2(at(142, 62).red() > 128, "a square end's corner is inked");
+        stroke.BorderColor(tk::RGB(200, 0, 0)), stroke.BorderWidth(1);
+        QCOMPARE(at(90, 60), QColor(200, 0, 0));
+        QCOMPARE(at(90, 59), white);
+        QCOMPARE(at(38, 60), white);
+    }
+
+    // On Qt a separator is the menu's own and a heading a section with its words, which the
+    // keyboard passes over and a screen reader finds as a separator named by them; each run of
+    // choices is a choice of one of its own.
+    void aMenuIsPartedIntoGroups()
+    {
+        struct Grouped final : tk::Form {
+            Grouped() : tk::Form({.Caption = "Grouped", .ClientWidth = 200, .ClientHeight = 120}) {}
+            tk::Sole<tk::Menu> Game{*this, "Game", {.Caption = "&Game"}};
+            tk::Sole<tk::Menu> Alone{*this, "Alone", {.Caption = "&Alone", .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Rule{*this, "Rule", {.Level = 1, .Kind = tk::MenuKind::separator}};
+            tk::Sole<tk::Menu> Strength{*this, "Strength", {.Caption = "Strength", .Level = 1, .Kind = tk::MenuKind::heading}};
+            tk::Sole<tk::Menu> Easy{*this, "Easy", {.Caption = "&Easy", .Level = 1, .Kind = tk::MenuKind::choice, .Checked = true}};
+            tk::Sole<tk::Menu> Hard{*this, "Hard", {.Caption = "&Hard", .Level = 1, .Kind = tk::MenuKind::choice}};
+            tk::Sole<tk::Menu> Sweets{*this, "Sweets", {.Caption = "Rock && Roll", .Level = 1, .Kind = tk::MenuKind::heading}};
+        } form;
+        form.Show();
+        auto* menu = tk::qtWidget(form)->findChild<QMenu*>();
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 6);
+        QVERIFY(actions[1]->isSeparator() && actions[1]->text().isEmpty());
+        QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[2]->text(), QString("Strength"));
+        QCOMPARE(actions[5]->text(), QString("Rock & Roll"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible && accessible->childCount() == 6);
+        QCOMPARE(accessible->child(2)->role(), QAccessible::Separator);
+        QCOMPARE(accessible->child(2)->text(QAccessible::Name), QString("Strength"));
+
+        actions[4]->trigger(); // Hard
+        QVERIFY(form.Hard().Checked() && !form.Easy().Checked() && form.Alone().Checked());
+        QVERIFY(actions[4]->isChecked() && !actions[3]->isChecked() && actions[0]->isChecked());
+        form.Strength().Caption("Force");
+        QCOMPARE(actions[2]->text(), QString("Force"));
+
+        menu->popup(tk::qtWidget(form)->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(actions[0]);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), actions[3]); // past the separator and the heading
+        menu->hide();
     }
 
     // Any float is a place: far off, infinite or NaN, moving and painting there is defined
@@ -316,6 +385,20 @@ private slots:
         QTest::newRow("menu item with no menu above")
             << "orphan menu" << "korvelle: menu &Undo at level 1 has no menu at level 0 above it\n";
         QTest::newRow("shortcut of no key") << "shortcut" << "korvelle: menu &Quit has a shortcut of no key\n";
+        QTest::newRow("separator with a caption") << "separator caption"
+                                                  << "korvelle: menu separator has the caption Groups\n";
+        QTest::newRow("separator with a shortcut") << "separator shortcut" << "korvelle: menu separator has a shortcut\n";
+        QTest::newRow("heading with a shortcut") << "heading shortcut"
+                                                 << "korvelle: menu heading Strength has a shortcut\n";
+        QTest::newRow("heading with an access key")
+            << "heading access key" << "korvelle: menu heading &Strength has an access key\n";
+        QTest::newRow("heading given an access key")
+            << "heading caption" << "korvelle: menu heading S&trength has an access key\n";
+        QTest::newRow("separator on the bar") << "separator on the bar"
+                                              << "korvelle: menu separator is on the menu bar, not in a menu\n";
+        QTest::newRow("item under a heading")
+            << "under a heading" << "korvelle: menu &Easy at level 2 is under a menu heading Strength, which has no menu\n";
+        QTest::newRow("line of no width") << "line width" << "korvelle: line has BorderWidth 0: at least 1 pixel\n";
         QTest::newRow("negative timer interval") << "interval" << "korvelle: timer interval -1 is not in 0 to 65535\n";
         QTest::newRow("a worker's job before its last one is done")
             << "busy worker" << "korvelle: a worker is given a job before it has done the last one\n";

@@ -1,7 +1,7 @@
 // The catalogues as the program uses them, on the headless platform: every translation keeps
 // its English's placeholders, the marks are four different letters, access keys are unique
-// within each menu, and with the pseudo-language every word the game shows or says comes from a
-// catalogue.
+// within each menu of the real window and on its bar, and with the pseudo-language every word
+// the game shows or says comes from a catalogue.
 #include "rules/players.h"
 #include "tests/headless_driver.h"
 #include "tests/pseudo_language.h"
@@ -104,11 +104,13 @@ private slots:
         QVERIFY2(marks.size() == rules::slotCount, qPrintable(language + ": two players have the same mark"));
     }
 
-    // Within each menu, and among the menus on the bar, no two captions share an access key.
+    // Within each menu, and among the menus on the bar, no two captions share an access key, in
+    // every language shipped and the pseudo-language; a heading has none, a separator no words.
     void accessKeysAreUniquePerMenu_data()
     {
         eachShippedLanguage();
         QTest::newRow("en") << "en";
+        QTest::newRow("qps") << "qps";
     }
     void accessKeysAreUniquePerMenu()
     {
@@ -116,20 +118,33 @@ private slots:
         QVERIFY(tk::UseLanguage(language.toStdString()));
         Form1 form;
         form.Show();
+        const std::vector<tk::headless::MenuState> items = tk::headless::menus(form);
         std::map<int, QMap<QString, QString>> keysOf; // menu (-1: the bar) → key → caption
-        for (const tk::headless::MenuState& item : tk::headless::menus(form)) {
+        int titles = 0;
+        for (const tk::headless::MenuState& item : items) {
             const QString caption = QString::fromStdString(item.caption);
+            const QString where = item.parent < 0 ? QStringLiteral("the menu bar")
+                                                  : "the menu " + QString::fromStdString(items[item.parent].caption);
+            const QString said = language + ", " + where + ": \"" + caption + "\"";
             const QString plain = QString(caption).replace(QStringLiteral("&&"), QString());
-            QVERIFY2(plain.count('&') == 1, qPrintable(language + ": \"" + caption + "\" has not one access key"));
+            titles += item.parent < 0;
+            if (item.spec.kind == tk::MenuKind::separator) {
+                QVERIFY2(caption.isEmpty(), qPrintable(said + " is a separator with words"));
+                continue;
+            }
+            if (item.spec.kind == tk::MenuKind::heading) {
+                QVERIFY2(!plain.contains('&'), qPrintable(said + " is a heading with an access key"));
+                continue;
+            }
+            QVERIFY2(plain.count('&') == 1, qPrintable(said + " has not one access key"));
             const int at = plain.indexOf('&') + 1;
-            QVERIFY2(at < plain.size() && plain.at(at).isLetterOrNumber(),
-                     qPrintable(language + ": \"" + caption + "\" has no letter after &"));
+            QVERIFY2(at < plain.size() && plain.at(at).isLetterOrNumber(), qPrintable(said + " has no letter after &"));
             const QString key = plain.mid(at, 1).toLower();
             const QString other = keysOf[item.parent].value(key);
-            QVERIFY2(other.isEmpty(), qPrintable(language + ": \"" + caption + "\" and \"" + other + "\" share " + key));
+            QVERIFY2(other.isEmpty(), qPrintable(said + " and \"" + other + "\" share the access key " + key));
             keysOf[item.parent][key] = caption;
         }
-        QCOMPARE(keysOf.size(), std::size_t(5)); // the bar and its four menus
+        QCOMPARE(int(keysOf.size()), 1 + titles); // the bar and each of its menus
     }
 
     // Every caption, menu, sentence and box of a game comes from the catalogue.

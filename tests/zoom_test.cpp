@@ -3,6 +3,7 @@
 // draws; each step's frame, keys and presses; and the steps the screen's work area holds.
 #include "support.h"
 #include "tests/pictures.h"
+#include "toolkit/appearance.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -19,6 +20,10 @@ namespace {
 constexpr int steps[] = {100, 125, 150, 200, 250, 300}; // percent, as the View menu goes
 
 const char* const referenceVariable = "KORVELLE_ZOOM_REFERENCE";
+const char* const darkVariable = "KORVELLE_ZOOM_DARK"; // the reference drawn on a dark desktop
+
+// What a dark desktop theme hands Qt, which with no portal to ask makes the appearance dark.
+void useADarkDesktop() { QApplication::setPalette(QPalette(QColor(53, 53, 53), QColor(53, 53, 53))); }
 
 double factorOf(const Form1& form) { return form.Zoom() / 100.0; }
 
@@ -51,6 +56,8 @@ int writeReference(int argc, char** argv)
 {
     QApplication application(argc, argv);
     tk::OnEnd([] {});
+    if (qEnvironmentVariableIsSet(darkVariable))
+        useADarkDesktop();
     const QString folder = qEnvironmentVariable(referenceVariable);
     auto form = std::make_unique<Form1>();
     form->Show();
@@ -102,15 +109,28 @@ private slots:
         tk::AnswerMsgBoxWith([](const std::string&, int, const std::string&) { return tk::vbNo; });
     }
 
-    // The oracle: the same window on a screen of twice the density, drawn by Qt itself.
+    // The oracle: the same window on a screen of twice the density, drawn by Qt itself, in the
+    // light appearance and in the dark one.
+    void twoHundredPercentIsTwiceTheDensity_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void twoHundredPercentIsTwiceTheDensity()
     {
+        QFETCH(bool, dark);
+        const QPalette desktop = QApplication::palette();
+        if (dark)
+            useADarkDesktop();
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess reference;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_SCALE_FACTOR", "2");
         environment.insert(referenceVariable, folder.path());
+        if (dark)
+            environment.insert(darkVariable, "1");
         reference.setProcessEnvironment(environment);
         reference.setProcessChannelMode(QProcess::ForwardedChannels);
         reference.start(QCoreApplication::applicationFilePath(), {});
@@ -127,7 +147,12 @@ private slots:
             QCOMPARE(zoomed.size(), QSize(768, 816));
             const QString found = pictures::differences(zoomed, density);
             QVERIFY2(found.isEmpty(), qPrintable(name + ": " + found));
+            const tk::Color ground = tk::appearances[std::size_t(tk::Role::ground)].dark;
+            if (dark) // the dark ground, not the light one
+                QCOMPARE(zoomed.pixel(300, 700), qRgb(tk::RedOf(ground), tk::GreenOf(ground), tk::BlueOf(ground)));
         });
+        form.reset();
+        QApplication::setPalette(desktop);
     }
 
     // Each key a player zooms by, in turn, and the window it gives: the client area at the step,

@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/access.h"
+#include "toolkit/fatal.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/form_window.h"
 #include "toolkit/later_queue.h"
@@ -86,30 +87,56 @@ void Shape::paint(platform::Canvas& canvas) const
     const double scale = canvas.scale();
     const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
     canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
-                   now_.BorderColor);
+                   detail::shown(now_.BorderColor, now_.BorderRole));
     if (!caption_.empty())
-        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale, WindowText);
+        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale,
+                    detail::shown(WindowText, Role::labelText));
 }
 
 // ---- Line
 
-Line::Line(detail::FormWindow& window, const Design& design) : Drawn(window, design.Visible), now_(design) {}
+namespace {
+void checkLineWidth(int width)
+{
+    if (width < 1)
+        detail::misuse("line has BorderWidth " + std::to_string(width) + ": at least 1 pixel");
+}
+} // namespace
+
+Line::Line(detail::FormWindow& window, const Design& design) : Drawn(window, design.Visible), now_(design)
+{
+    checkLineWidth(design.BorderWidth);
+}
 
 void Line::X1(float x) { change([&] { now_.X1 = x; }); }
 void Line::Y1(float y) { change([&] { now_.Y1 = y; }); }
 void Line::X2(float x) { change([&] { now_.X2 = x; }); }
 void Line::Y2(float y) { change([&] { now_.Y2 = y; }); }
+void Line::BorderColor(Color color) { change([&] { now_.BorderColor = color; }); }
+
+void Line::BorderWidth(int width)
+{
+    checkLineWidth(width);
+    change([&] { now_.BorderWidth = width; });
+}
 
 Bounds Line::bounds() const
 {
-    const auto low = [](float a, float b) { return edge(std::floor(std::min(a, b))) - 1; };
-    const auto high = [](float a, float b) { return edge(std::ceil(std::max(a, b))) + 2; };
+    // The pixels a one-pixel line covers, a pixel more each side for its snapping and
+    // antialiasing, and half of any further width each side, round ends included.
+    const int beyond = 1 + now_.BorderWidth / 2;
+    const auto low = [&](float a, float b) { return edge(std::floor(std::min(a, b))) - beyond; };
+    const auto high = [&](float a, float b) { return edge(std::ceil(std::max(a, b))) + 1 + beyond; };
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
 void Line::paint(platform::Canvas& canvas) const
 {
-    canvas.line(detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, canvas.scale()), now_.BorderColor);
+    platform::DeviceLine line = detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, now_.BorderWidth, canvas.scale());
+    // A wide line ends round: a stroke through the middles of balls then ends alike at any
+    // slant, inside the last ball, where a square end's corners would poke out on a diagonal.
+    line.roundEnds = now_.BorderWidth > 1;
+    canvas.line(line, detail::shown(now_.BorderColor, now_.BorderRole));
 }
 
 // ---- Labels and buttons

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/appearance.h"
 #include "toolkit/color.h"
 #include "toolkit/plain.h"
 
@@ -61,6 +62,7 @@ struct ShapeDesign {
     Color BackColor = WindowBackground;
     int BackStyle = 1; // 1: filled with BackColor; 0: transparent
     Color BorderColor = WindowText;
+    Role BorderRole = Role::ballOutline; // what the outline shows in another appearance
     int BorderWidth = 1; // pixels
     bool Visible = false;
 };
@@ -96,10 +98,12 @@ private:
 struct LineDesign {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     Color BorderColor = WindowText;
+    Role BorderRole = Role::grid; // what the line shows in another appearance
+    int BorderWidth = 1;          // pixels, at least 1
     bool Visible = false;
 };
 
-// A solid line one pixel wide between two end points.
+// A solid line between two end points, centred on the pixels a one-pixel line would cover.
 class Line final : public Drawn {
 public:
     using Design = LineDesign;
@@ -115,6 +119,9 @@ public:
     float Y2() const { return now_.Y2; }
     void Y2(float y);
     Color BorderColor() const { return now_.BorderColor; }
+    void BorderColor(Color color);
+    int BorderWidth() const { return now_.BorderWidth; }
+    void BorderWidth(int width);
 
     detail::Bounds bounds() const override;
     void paint(platform::Canvas& canvas) const override;

@@ -9,14 +9,14 @@
 
 namespace tk::detail {
 
-// A one-pixel line on a device of this scale: a whole number of device pixels wide, its middle
-// snapped so that it covers whole device pixels. At a scale of 1.25 or 1.5 a line at a pixel's
-// middle would be smeared grey over two or three device pixels.
-inline platform::DeviceLine snapLine(float x1, float y1, float x2, float y2, double scale)
+// A line this many logical pixels wide on a device of this scale: a whole number of device
+// pixels wide, its middle snapped so that it covers whole device pixels. At a scale of 1.25 or
+// 1.5 a line at a pixel's middle would be smeared grey over two or three device pixels.
+inline platform::DeviceLine snapLine(float x1, float y1, float x2, float y2, int width, double scale)
 {
-    const double width = std::max(1.0, std::round(scale));
-    const auto snap = [&](float v) { return std::round((v + 0.5) * scale - width / 2) + width / 2; };
-    return {snap(x1), snap(y1), snap(x2), snap(y2), width};
+    const double pixels = std::max(1.0, std::round(width * scale));
+    const auto snap = [&](float v) { return std::round((v + 0.5) * scale - pixels / 2) + pixels / 2; };
+    return {snap(x1), snap(y1), snap(x2), snap(y2), pixels};
 }
 
 // An ellipse inscribed in a box of whole logical pixels has its outline through the middles of

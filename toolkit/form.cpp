@@ -21,10 +21,22 @@ bool intersects(const Bounds& a, const Bounds& b)
 }
 
 FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar, double zoom)
-    : form_(&form),
-      platformWindow_(platform::makeWindow(
-          {design.Caption, design.ClientWidth, design.ClientHeight, design.BackColor, keys, menuBar, zoom}, *this))
+    : form_(&form), design_(design),
+      platformWindow_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight,
+                                            shown(design.BackColor, Role::ground), keys, menuBar, zoom},
+                                           *this))
 {
+    follow(*this);
+}
+
+FormWindow::~FormWindow() { stopFollowing(*this); }
+
+void FormWindow::restyle()
+{
+    platformWindow_->backColor(shown(design_.BackColor, Role::ground));
+    update({0, 0, design_.ClientWidth, design_.ClientHeight});
+    if (!Ended()) // no event of the form's after End
+        form_->Form_AppearanceChanged();
 }
 
 void FormWindow::enter(Drawn& element)
@@ -83,6 +95,7 @@ std::vector<const Drawn*> FormWindow::stack() const
 
 void FormWindow::retire()
 {
+    stopFollowing(*this);
     form_ = nullptr;
     while (back_)
         leave(*back_);
@@ -124,8 +137,6 @@ void FormWindow::close()
 }
 
 } // namespace detail
-
-bool PrefersMoreContrast() { return platform::prefersMoreContrast(); }
 
 Form::Form(FormDesign design) : design_(std::move(design)) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/appearance.h"
 #include "toolkit/plain.h"
 
 #include <cstdint>
@@ -23,9 +24,6 @@ public:
     virtual bool isMenu() const { return false; }
 };
 } // namespace detail
-
-// Whether the player's system asks for more contrast than usual.
-bool PrefersMoreContrast();
 
 struct FormDesign {
     std::string Caption;
@@ -73,6 +71,8 @@ public:
     }
     // A character typed, whatever the keyboard's layout.
     virtual void Form_KeyPress(char32_t Character, std::int16_t Shift) { (void)Character, (void)Shift; }
+    // The system asks for another appearance (CurrentAppearance), which the window shows already.
+    virtual void Form_AppearanceChanged() {}
 
     // Controls declared as members of a form register themselves here, in design order.
     void adopt(detail::Designed& control) { controls_.push_back(&control); }

@@ -12,9 +12,15 @@ namespace tk::detail {
 
 bool intersects(const Bounds& a, const Bounds& b);
 
+class FormWindow;
+// The loaded windows, which show the appearance the system asks for as it changes.
+void follow(FormWindow& window);
+void stopFollowing(FormWindow& window);
+
 class FormWindow final : platform::WindowEvents {
 public:
     FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar, double zoom);
+    ~FormWindow();
 
     // The stacking order, drawn from the back: a new element enters at the back. Each element
     // links to its neighbours, so that loading and unloading a board's hundred and forty stay
@@ -38,6 +44,8 @@ public:
     // Hides the window now and deletes it once control is back in the event loop, since an
     // unload can come from inside one of this window's own events.
     void retire();
+    // Shows the appearance the system asks for now, all of it, and tells the form.
+    void restyle();
 
 private:
     void paint(platform::Canvas& canvas, const Bounds& dirty) override;
@@ -47,6 +55,7 @@ private:
     void close() override;
 
     Form* form_;
+    FormDesign design_;
     Drawn* back_ = nullptr;
     Drawn* front_ = nullptr;
     std::vector<Menu*> menus_;

@@ -25,6 +25,34 @@ Shortcut onTheKeypad(Shortcut shortcut)
         return {shortcut.shift, shortcut.key == vbKeyPlus ? vbKeyAdd : vbKeySubtract};
     return {};
 }
+
+bool partsGroups(MenuKind kind) { return kind == MenuKind::separator || kind == MenuKind::heading; }
+
+// An item as a misuse's line names it.
+std::string named(const MenuDesign& item)
+{
+    if (item.Kind == MenuKind::separator)
+        return "menu separator";
+    return (item.Kind == MenuKind::heading ? "menu heading " : "menu ") + item.Caption;
+}
+
+// An "&" not doubled marks an access key.
+bool marksAnAccessKey(const std::string& caption)
+{
+    for (std::size_t at = 0; at < caption.size(); ++at)
+        if (caption[at] == '&' && (at + 1 == caption.size() || caption[++at] != '&'))
+            return true;
+    return false;
+}
+
+// A separator has no words, and a heading, which no one chooses, no access key.
+void checkCaption(MenuKind kind, const std::string& caption)
+{
+    if (kind == MenuKind::separator && !caption.empty())
+        detail::misuse("menu separator has the caption " + caption);
+    if (kind == MenuKind::heading && marksAnAccessKey(caption))
+        detail::misuse("menu heading " + caption + " has an access key");
+}
 } // namespace
 
 Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), now_(design)
@@ -36,11 +64,19 @@ Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), 
             detail::misuse("menu " + design.Caption + " at level " + std::to_string(design.Level) +
                            " has no menu at level " + std::to_string(design.Level - 1) + " above it");
         parent_ = *above;
+        if (partsGroups(parent_->now_.Kind))
+            detail::misuse("menu " + design.Caption + " at level " + std::to_string(design.Level) + " is under a " +
+                           named(parent_->now_) + ", which has no menu");
     } else if (design.Level < 0) {
         detail::misuse("menu " + design.Caption + " has level " + std::to_string(design.Level));
+    } else if (partsGroups(design.Kind)) {
+        detail::misuse(named(design) + " is on the menu bar, not in a menu");
     }
     if (!namesAKey(design.Shortcut.key) || (design.Shortcut.key == 0 && design.Shortcut.shift != 0))
         detail::misuse("menu " + design.Caption + " has a shortcut of no key");
+    if (partsGroups(design.Kind) && (design.Shortcut.key != 0 || design.Shortcut.shift != 0))
+        detail::misuse(named(design) + " has a shortcut");
+    checkCaption(design.Kind, design.Caption);
     platformItem_ = platform::makeMenuItem(window_.platformWindow(), parent_ ? parent_->platformItem_.get() : nullptr,
                                            {design.Caption, design.Shortcut, onTheKeypad(design.Shortcut), design.Kind,
                                             design.Checked, design.Enabled, design.Role});
@@ -57,6 +93,7 @@ Menu::~Menu()
 
 void Menu::Caption(const std::string& caption)
 {
+    checkCaption(now_.Kind, caption);
     now_.Caption = caption;
     platformItem_->caption(caption);
 }
@@ -79,12 +116,13 @@ void Menu::Enabled(bool enabled)
 
 void Menu::clicked()
 {
-    if (!now_.Enabled || !window_.takesInput() || detail::deferred().modal())
+    if (!now_.Enabled || partsGroups(now_.Kind) || !window_.takesInput() || detail::deferred().modal())
         return;
     if (now_.Kind == MenuKind::check)
         Checked(!now_.Checked);
     if (now_.Kind == MenuKind::choice) {
-        // The run of choice items round this one among the items of its menu.
+        // The run of choice items round this one among the items of its menu: a separator, a
+        // heading or any other item ends it.
         std::vector<Menu*> siblings;
         for (Menu* menu : window_.menus())
             if (menu->parent_ == parent_ && menu->now_.Level == now_.Level)

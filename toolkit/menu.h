@@ -16,7 +16,7 @@ class MenuItem;
 } // namespace platform
 
 struct MenuDesign {
-    std::string Caption; // "&" before the access key's letter, "&&" for an ampersand
+    std::string Caption{}; // "&" before the access key's letter, "&&" for an ampersand
     int Level = 0;       // 0: on the menu bar; 1: in the menu of the nearest item above it at level 0
     tk::Shortcut Shortcut{};
     MenuKind Kind = MenuKind::command;
@@ -27,7 +27,9 @@ struct MenuDesign {
 
 // An item of the form's menu bar, or of the menu of an item above it; a form with one has a
 // menu bar above its client area. A check item turns its Checked over before its Click; a
-// choice item checks itself and unchecks the choice items next to it in its menu. A click
+// choice item checks itself and unchecks the choice items next to it in its menu, up to a
+// separator, a heading or an item of another kind. Separators and headings are in a menu, never
+// on the bar, and take no click, no shortcut and no access key; a separator has no caption. A click
 // reaches its handler as a press reaches the form: while the form is loaded and the program
 // runs, and never while a question is open.
 class Menu final {

@@ -4,6 +4,7 @@
 #include "toolkit/color.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ struct Shortcut {
     std::int16_t key = 0;
 };
 
-// A menu item gives a command, or shows a check mark, or is one of a choice of one.
-enum class MenuKind { command, check, choice };
+// A menu item gives a command, or shows a check mark, or is one of a choice of one; or it parts
+// a menu's groups (a separator: no caption, no click), or names the group below it (a heading,
+// which takes no click and no access key).
+enum class MenuKind { command, check, choice, separator, heading };
 // What a platform may place apart, leave out or give a second shortcut of its own: a page has no
 // Quit, as it cannot close its tab, nor zoom, as the browser zooms it; on Windows, programs
 // redo on Ctrl+Y as well.
@@ -55,6 +58,37 @@ constexpr bool onAPage(MenuRole role) { return role != MenuRole::quit && role !=
 struct Keys {
     std::vector<std::int16_t> codes;
     std::u32string characters;
+};
+
+// How the system asks programs to look: as designed, dark, or in high contrast.
+enum class Appearance { light, dark, highContrast };
+
+// The system's own colours in high contrast, where it names them: its windows' ground and
+// words, and the colour it marks a selection with.
+struct SystemColors {
+    Color window = WindowBackground;
+    Color windowText = WindowText;
+    Color highlight = WindowText;
+    bool operator==(const SystemColors&) const = default;
+};
+
+// What the system asks for: an appearance, and for high contrast perhaps its own colours.
+struct AppearanceAsked {
+    AppearanceAsked(Appearance asked = Appearance::light, std::optional<SystemColors> own = std::nullopt)
+        : appearance(asked), colors(own)
+    {
+    }
+    Appearance appearance;
+    std::optional<SystemColors> colors;
+    bool operator==(const AppearanceAsked&) const = default;
+};
+
+// The colours of a platform's own parts round the forms (menu bars, menus, message boxes, a
+// page's text) in the appearance the forms show: their ground, their words, and what marks a
+// selection, which the ground's colour reads on.
+struct Chrome {
+    Appearance appearance = Appearance::light;
+    Color ground = WindowBackground, text = WindowText, highlight = WindowText;
 };
 
 // What a worker does: a job's text in, its result's text out, a plain function of the job alone,
@@ -70,7 +104,8 @@ struct Bounds {
     int left, top, right, bottom;
 };
 
-// A top-level window: its title, its fixed client size in logical pixels, its back colour, and
+// A top-level window: its title, its fixed client size in logical pixels, its ground as the
+// appearance shows it, and
 // the keys its form handles, which then do nothing else there (a page would scroll on Space);
 // chords with Ctrl, Alt or Meta stay the system's.
 struct WindowSpec {

@@ -20,9 +20,11 @@ namespace tk::platform {
 struct DeviceBox {
     double left, top, width, height;
 };
-// A line in device pixels, through the middle of its width, with square ends.
+// A line in device pixels, through the middle of its width, with square ends, or round ones
+// (half its width beyond each end either way).
 struct DeviceLine {
     double x1, y1, x2, y2, width;
+    bool roundEnds = false;
 };
 
 // Paints for a window's paint event.
@@ -74,7 +76,9 @@ public:
     virtual void zoom(double factor) = 0;
     // The largest factor at which the window, its frame and menu bar included, fits the work
     // area of the screen it is on.
-    virtual double largestZoom() const = 0;
+    virtual double largestZoom() = 0;
+    // The client area's ground from now on, repainted with what the core paints next.
+    virtual void backColor(Color ground) = 0;
 };
 std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events);
 
@@ -153,8 +157,15 @@ protected:
 // The core's side: the store from now on, or none.
 void setSessionStore(SessionStore* store);
 
-// Whether the player's system asks for more contrast than usual.
-bool prefersMoreContrast();
+// The appearance the system asks for now, read without waiting on anything slow.
+AppearanceAsked appearanceAsked();
+// The core's side: the system may ask for another appearance now. The platform calls it
+// whenever that may have changed; the core reads appearanceAsked again, and every loaded form
+// follows what it answers.
+void appearanceChanged();
+// The platform's own parts take these colours, from the appearance's first reading on and each
+// time it changes; in light they are as the desktop has them.
+void showChrome(const Chrome& chrome);
 
 // The languages the system's own settings ask for, most wanted first, as POSIX or BCP 47 names;
 // none where the POSIX environment says it, which the core reads.

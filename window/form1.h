@@ -51,6 +51,7 @@ public:
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift, bool Repeat) override;
     void Form_KeyPress(char32_t Character, std::int16_t Shift) override;
+    void Form_AppearanceChanged() override;
 
     // Recounts the lines from the balls into the scores; a full board then ends the game.
     void combos();
@@ -105,7 +106,8 @@ private:
 
     rules::Record record_; // this game's moves, and the computer's seats and strength
     int cursorCell_ = 0;
-    bool marksShown_ = tk::PrefersMoreContrast(); // kept across games, until the program ends
+    bool moreContrast_ = tk::PrefersMoreContrast(); // as the system last asked
+    bool marksShown_ = moreContrast_;               // kept across games, until the program ends
     Opponent opponent_{*this};
 };
 

@@ -79,6 +79,19 @@ void Form1::Form_KeyPress(char32_t Character, std::int16_t Shift)
         showMarks(!marksShown_);
 }
 
+// High contrast shows the marks as it comes; they stay as it goes, and M turns them over.
+void Form1::Form_AppearanceChanged()
+{
+    const bool came = tk::PrefersMoreContrast() && !moreContrast_;
+    moreContrast_ = tk::PrefersMoreContrast();
+    if (!came)
+        return;
+    if (boardReady())
+        showMarks(true);
+    else
+        marksShown_ = true;
+}
+
 void Form1::showMarks(bool shown)
 {
     marksShown_ = shown;

@@ -8,19 +8,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
-  serve, launch, skip, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
-  same, boardShown, boardUntil, holdProgram,
+  serve, launch, open, roomy, programArea, Player, players, blue, red, green, yellow, white, turnLabel, cellMiddle, ballPixel, sidePixel,
+  same, boardShown, boardUntil, holdProgram, check, runSuite,
 } from './harness.mjs';
 import { PNG } from 'pngjs';
 
 const folder = process.argv[2];
-
-let failures = 0;
-function check(ok, what) {
-  if (!ok) failures++;
-  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
-  return ok;
-}
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 
@@ -625,31 +618,16 @@ async function offline(browser) {
   await page.close();
 }
 
-if (!folder || !fs.existsSync(`${folder}/index.html`)) {
-  console.error('usage: node tests/web/e2e.mjs SITE_DIR (build/web/site, with index.html built)');
-  process.exit(2);
-}
-skip();
-const server = await serve(folder);
-let browser;
-try {
-  browser = await launch();
-  await twoGames(browser, server.url);
-  await doubleScale(browser, server.url);
-  await touch(browser, server.url);
-  await keyboardGame(browser, server.url);
-  await screens(browser, server.url);
-  await phoneGame(browser, server.url);
-  await againstComputer(browser, server.url);
-  await firstFrame(browser, server.url);
-  await inFrench(server.url);
+await runSuite('e2e.mjs', async (browser, url) => {
+  await twoGames(browser, url);
+  await doubleScale(browser, url);
+  await touch(browser, url);
+  await keyboardGame(browser, url);
+  await screens(browser, url);
+  await phoneGame(browser, url);
+  await againstComputer(browser, url);
+  await firstFrame(browser, url);
+  await inFrench(url);
   await workerFails(browser);
   await offline(browser);
-} catch (error) {
-  check(false, `the run: ${error.stack || error}`);
-} finally {
-  if (browser) await browser.close();
-  server.close();
-}
-console.log(`Totals: ${failures ? 'failed' : 'passed'} (${failures} failures)`);
-process.exit(failures ? 1 : 0);
+});

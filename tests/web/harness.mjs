@@ -7,7 +7,9 @@ import path from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
-export { serve } from './serve.mjs';
+import { serve } from './serve.mjs';
+
+export { serve };
 
 export const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -149,6 +151,38 @@ export async function snapshot(p) {
 }
 
 export const same = (a, b) => a.every((v, i) => v === b[i]);
+
+// A test script's checks, each printed as it passes or fails; the failures make its status.
+let failures = 0;
+export function check(ok, what) {
+  if (!ok) failures++;
+  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
+  return ok;
+}
+
+// Runs a test script's cases in one Chromium, against a server of the site its first argument
+// names, and exits: 0 when every check passed, 1 when one failed, 77 (skipped) without Chromium.
+export async function runSuite(script, cases) {
+  const folder = process.argv[2];
+  if (!folder || !fs.existsSync(`${folder}/index.html`)) {
+    console.error(`usage: node tests/web/${script} SITE_DIR (build/web/site, with index.html built)`);
+    process.exit(2);
+  }
+  skip();
+  const server = await serve(folder);
+  let browser;
+  try {
+    browser = await launch();
+    await cases(browser, server.url);
+  } catch (error) {
+    check(false, `the run: ${error.stack || error}`);
+  } finally {
+    if (browser) await browser.close();
+    server.close();
+  }
+  console.log(`Totals: ${failures ? 'failed' : 'passed'} (${failures} failures)`);
+  process.exit(failures ? 1 : 0);
+}
 
 // What the board shows: each cell's owner (0 Blue, 1 Red, -1 free, '?' any other colour), the
 // turn's colour, and the cells with the cursor's black ring round them (top, bottom, left, right).

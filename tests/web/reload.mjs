@@ -4,21 +4,13 @@
 // presses on the first frame are dropped when a game is taken up. Redo by its keys and by the
 // bar. Played in the system's headless Chromium on a server this test starts on 127.0.0.1.
 // Usage: node tests/web/reload.mjs SITE_DIR   (exits 77, skipped, without Chromium)
-import fs from 'node:fs';
 import {
-  serve, launch, skip, open, roomy, programArea, Player, blue, red, turnLabel, cellMiddle, ballPixel, same, boardShown, boardUntil,
-  holdProgram,
+  open, roomy, programArea, Player, blue, red, turnLabel, cellMiddle, ballPixel, same, boardShown, boardUntil, holdProgram,
+  check, runSuite,
 } from './harness.mjs';
 
-const folder = process.argv[2];
 const kept = 'korvelle.game'; // the session storage's key of the game
 
-let failures = 0;
-function check(ok, what) {
-  if (!ok) failures++;
-  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
-  return ok;
-}
 
 const barControl = (page, caption) => page.evaluateHandle((text) => [...document.querySelectorAll(
   '.korvelle-bar:not([hidden]) label, .korvelle-bar:not([hidden]) button')]
@@ -171,24 +163,9 @@ async function earlyPresses(browser, url) {
   await page.close();
 }
 
-if (!folder || !fs.existsSync(`${folder}/index.html`)) {
-  console.error('usage: node tests/web/reload.mjs SITE_DIR (build/web/site, with index.html built)');
-  process.exit(2);
-}
-skip();
-const server = await serve(folder);
-let browser;
-try {
-  browser = await launch();
-  await againstComputer(browser, server.url);
-  await questionOpen(browser, server.url);
-  await corrupt(browser, server.url);
-  await earlyPresses(browser, server.url);
-} catch (error) {
-  check(false, `the run: ${error.stack || error}`);
-} finally {
-  if (browser) await browser.close();
-  server.close();
-}
-console.log(`Totals: ${failures ? 'failed' : 'passed'} (${failures} failures)`);
-process.exit(failures ? 1 : 0);
+await runSuite('reload.mjs', async (browser, url) => {
+  await againstComputer(browser, url);
+  await questionOpen(browser, url);
+  await corrupt(browser, url);
+  await earlyPresses(browser, url);
+});

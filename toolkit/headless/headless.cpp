@@ -19,7 +19,8 @@ bool posted = false; // the core asked to be woken
 std::function<bool(const std::string&, const std::string&)> answerer;
 int status = -1;
 int nextText = 1;
-bool moreContrast = false;
+AppearanceAsked asked; // light at first
+Chrome chrome;
 double largest = 3; // a screen that holds every zoom
 
 class Canvas final : public platform::Canvas {
@@ -62,12 +63,13 @@ public:
     }
     void focus() override { ++recorded.focused; }
     void announce(const std::string& text) override { recorded.announced.push_back(text); }
+    void backColor(Color ground) override { spec.back = ground; }
     void zoom(double factor) override
     {
         spec.zoom = factor;
         invalidate({0, 0, spec.width, spec.height}); // all of it, as a window system repaints a resized window
     }
-    double largestZoom() const override { return largest; }
+    double largestZoom() override { return largest; }
 
     platform::WindowSpec spec;
     platform::WindowEvents& events;
@@ -325,7 +327,13 @@ void answerWith(std::function<bool(const std::string&, const std::string&)> next
 
 int quitStatus() { return status; }
 
-void preferMoreContrast(bool more) { moreContrast = more; }
+void askAppearance(const AppearanceAsked& appearance)
+{
+    asked = appearance;
+    platform::appearanceChanged();
+}
+
+const Chrome& chromeShown() { return chrome; }
 
 void screenHolds(double zoom) { largest = zoom; }
 
@@ -363,7 +371,9 @@ bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
 
 void quit(int status) { headless::status = status; }
 
-bool prefersMoreContrast() { return headless::moreContrast; }
+AppearanceAsked appearanceAsked() { return headless::asked; }
+
+void showChrome(const Chrome& chrome) { headless::chrome = chrome; }
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's
 

@@ -110,8 +110,10 @@ void finishHeldJobs(std::optional<std::string> instead = std::nullopt);
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
 int quitStatus();
 
-// What prefersMoreContrast answers from now on (false at first).
-void preferMoreContrast(bool more);
+// What the system asks for from now on (light at first), as a platform would report it; and
+// what the core last gave the platform's own parts.
+void askAppearance(const AppearanceAsked& appearance);
+const Chrome& chromeShown();
 
 // The largest zoom the screen's work area holds from now on (at first 3, every step).
 void screenHolds(double zoom);

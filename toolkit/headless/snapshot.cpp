@@ -2,6 +2,7 @@
 #include "toolkit/headless/headless.h"
 #include "toolkit/words.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -46,7 +47,8 @@ std::string svgOf(const PaintCall& call)
     switch (call.kind) {
     case PaintCall::line:
         return "<line" + a("x1", call.path.x1) + a("y1", call.path.y1) + a("x2", call.path.x2) + a("y2", call.path.y2) +
-               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) + "/>";
+               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) +
+               (call.path.roundEnds ? a("stroke-linecap", "round") : "") + "/>";
     case PaintCall::ellipse:
         return "<ellipse" + a("cx", box.left + box.width / 2) + a("cy", box.top + box.height / 2) + a("rx", box.width / 2) +
                a("ry", box.height / 2) + a("fill", call.fill ? css(*call.fill) : "none") + a("stroke", css(call.outline)) +
@@ -59,33 +61,58 @@ std::string svgOf(const PaintCall& call)
 }
 
 // A menu item's control on the page's bar: a button for a command, a check box for a check
-// item, a radio button for a choice (its group named by its menu).
-std::string controlOf(const MenuState& item)
+// item, a radio button for a choice (its group named by the first choice of its run).
+std::string controlOf(const MenuState& item, std::size_t run)
 {
     const std::string caption = escaped(withoutAccessKey(item.caption));
     const std::string state = std::string(item.checked ? " checked" : "") + (item.enabled ? "" : " disabled");
     if (item.spec.kind == MenuKind::command)
         return R"(<button type="button")" + state + ">" + caption + "</button>";
     return "<label><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
-           a("name", "korvelle-early-" + std::to_string(item.parent)) + state + ">" + caption + "</label>";
+           a("name", "korvelle-early-" + std::to_string(run)) + state + ">" + caption + "</label>";
 }
 
-// The form's menus as the page's bar: a group of controls for each menu, without what a page
-// leaves out (Quit, zoom), and no group where nothing is left.
+// The form's menus as the page's bar: a group of controls for each menu, in which a heading
+// opens a group it names and a separator closes one; without what a page leaves out (Quit, as
+// a page cannot close its tab, and the zoom, the browser's), and no menu where nothing is left.
 std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 {
     std::string bar = R"(<div class="korvelle-bar korvelle-early-bar" role="toolbar")" + a("aria-label", escaped(title)) + ">";
     for (std::size_t menu = 0; menu < items.size(); ++menu) {
         if (items[menu].parent >= 0 || !onAPage(items[menu].spec.role))
             continue;
-        std::string controls;
-        for (const MenuState& item : items)
-            if (item.parent == static_cast<int>(menu) && onAPage(item.spec.role))
-                controls += controlOf(item);
-        if (controls.empty())
+        const auto onTheBar = [&](const MenuState& item) {
+            return item.parent == static_cast<int>(menu) && onAPage(item.spec.role);
+        };
+        if (std::none_of(items.begin() + menu + 1, items.end(), onTheBar))
             continue;
         bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
-               escaped(withoutAccessKey(items[menu].caption)) + "</legend>" + controls + "</fieldset>";
+               escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
+        bool inGroup = false;
+        std::size_t run = 0; // the first item of the run of choices this item is in; 0: none
+        for (std::size_t at = menu + 1; at < items.size(); ++at) {
+            const MenuState& item = items[at];
+            if (!onTheBar(item))
+                continue;
+            const MenuKind kind = item.spec.kind;
+            run = kind != MenuKind::choice ? 0 : run != 0 ? run : at;
+            if ((kind == MenuKind::separator || kind == MenuKind::heading) && inGroup) {
+                bar += "</div>";
+                inGroup = false;
+            }
+            if (kind == MenuKind::separator) {
+                bar += R"(<hr class="korvelle-separator">)";
+            } else if (kind == MenuKind::heading) {
+                const std::string id = "korvelle-early-heading-" + std::to_string(at);
+                bar += R"(<div class="korvelle-group" role="group")" + a("aria-labelledby", id) +
+                       R"(><span class="korvelle-heading")" + a("id", id) + ">" +
+                       escaped(withoutAccessKey(item.caption)) + "</span>";
+                inGroup = true;
+            } else {
+                bar += controlOf(item, run);
+            }
+        }
+        bar += std::string(inGroup ? "</div>" : "") + "</fieldset>";
     }
     return bar + "</div>";
 }
@@ -105,10 +132,12 @@ std::optional<Snapshot> snapshot(const Form& form)
     // The room and the place take their sizes from the page's style, as the program's area does.
     style << "/* The game's first frame, written by the build from the program's own. */\n"
           << ":root { --korvelle-window: " << css(tk::WindowBackground) << "; --korvelle-window-text: " << css(tk::WindowText)
-          << "; --korvelle-light: " << css(tk::ButtonHighlight) << "; }\n"
+          << "; --korvelle-label-text: " << css(tk::WindowText) << "; --korvelle-light: " << css(tk::ButtonHighlight)
+          << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
+          // The window's ground, which the page's appearances set as the program's are.
           << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; --korvelle-px: calc(100cqw / "
-          << width << "); background: " << css(window->spec.back) << "; }\n";
+          << width << "); background: var(--korvelle-window, " << css(window->spec.back) << "); }\n";
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";

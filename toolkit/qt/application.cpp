@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
+#include "toolkit/qt/appearance.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -97,6 +98,7 @@ Application::Application(int argc, char** argv, const std::string& id)
     for (const Held& report : std::exchange(held, {}))
         previousHandler(report.type, QMessageLogContext(nullptr, 0, nullptr, report.category.constData()), report.message);
     QApplication::setQuitOnLastWindowClosed(false); // closing the window runs End
+    qt::askTheDesktop(); // answered while the window is made, never waited for
     if (!id.empty())
         QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }

@@ -1,9 +1,12 @@
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/window.h"
 
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <vector>
 
 namespace tk {
 
@@ -52,14 +55,28 @@ QList<QKeySequence> sequencesOf(const platform::MenuSpec& spec)
     return sequences;
 }
 
+// A heading's words: it has no access key, and Qt's styles draw a section's text as it stands.
+QString headingText(const std::string& caption)
+{
+    return QString::fromStdString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 class MenuItem final : public platform::MenuItem {
 public:
-    MenuItem(qt::Window& window, MenuItem* parent, const platform::MenuSpec& spec) : window_(&window)
+    MenuItem(qt::Window& window, MenuItem* parent, const platform::MenuSpec& spec) : window_(&window), kind_(spec.kind)
     {
         if (!parent) {
             menu_ = new QMenu(QString::fromStdString(spec.caption), &window);
+            qt::takeChrome(*menu_);
             window.menuBar()->addMenu(menu_);
             action_ = menu_->menuAction();
+            window.menuTitlesChanged();
+        } else if (spec.kind == MenuKind::separator) {
+            action_ = parent->submenu()->addSeparator();
+        } else if (spec.kind == MenuKind::heading) {
+            // A section: its words above the group's rule where the style draws them (Fusion), a
+            // separator named by them for screen readers, and passed over by the keyboard.
+            action_ = parent->submenu()->addSection(headingText(spec.caption));
         } else {
             action_ = new QAction(QString::fromStdString(spec.caption), &window);
             parent->submenu()->addAction(action_);
@@ -69,6 +86,10 @@ public:
             if (spec.kind == MenuKind::choice)
                 parent->choices()->addAction(action_);
         }
+        if (parent)
+            parent->lastChild_ = spec.kind;
+        if (action_->isSeparator())
+            return; // no state, and no click
         action_->setChecked(spec.checked);
         action_->setEnabled(spec.enabled);
         QObject::connect(action_, &QAction::triggered, action_, [this] {
@@ -85,22 +106,25 @@ public:
         if (!menu_ || action_ != menu_->menuAction())
             delete action_.data();
         delete menu_.data(); // with its own action, a menu bar's item
-        delete choices_.data();
+        for (const QPointer<QActionGroup>& run : choices_)
+            delete run.data();
     }
     void caption(const std::string& text) override
     {
         if (action_)
-            action_->setText(QString::fromStdString(text));
+            action_->setText(kind_ == MenuKind::heading ? headingText(text) : QString::fromStdString(text));
+        if (window_ && menu_ && action_ == menu_->menuAction())
+            window_->menuTitlesChanged();
     }
     void checked(bool on) override
     {
         checked_ = on;
-        if (action_)
+        if (action_ && !action_->isSeparator())
             action_->setChecked(on);
     }
     void enabled(bool on) override
     {
-        if (action_)
+        if (action_ && !action_->isSeparator())
             action_->setEnabled(on);
     }
     void onClick(std::function<void()> handler) override { clicked_ = std::move(handler); }
@@ -110,23 +134,27 @@ public:
     {
         if (!menu_) {
             menu_ = new QMenu(action_->text(), window_);
+            qt::takeChrome(*menu_);
             action_->setMenu(menu_.data());
         }
         return menu_;
     }
-    // Its choice items, one checked at a time, which shows them as a choice of one.
+    // The run of choice items its next choice joins, one checked at a time, which shows them as
+    // a choice of one: a new run after an item of another kind, a separator or a heading.
     QActionGroup* choices()
     {
-        if (!choices_)
-            choices_ = new QActionGroup(window_);
-        return choices_;
+        if (choices_.empty() || lastChild_ != MenuKind::choice)
+            choices_.push_back(new QActionGroup(window_));
+        return choices_.back();
     }
 
 private:
     QPointer<qt::Window> window_;
     QPointer<QMenu> menu_;
     QPointer<QAction> action_;
-    QPointer<QActionGroup> choices_;
+    std::vector<QPointer<QActionGroup>> choices_;
+    MenuKind kind_;
+    MenuKind lastChild_ = MenuKind::command; // the kind of the item last put in its menu
     bool checked_ = false;
     std::function<void()> clicked_;
 };

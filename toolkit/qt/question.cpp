@@ -1,4 +1,5 @@
 #include "toolkit/platform.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/window.h"
 #include "toolkit/words.h"
 
@@ -55,6 +56,7 @@ bool tooTall(const QWidget& box, const QString& text)
 void showScrolling(const QString& text, const QString& title)
 {
     QDialog box(QApplication::activeWindow());
+    qt::takeChrome(box);
     box.setWindowTitle(title);
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -82,6 +84,7 @@ void showScrolling(const QString& text, const QString& title)
 bool answerOf(const QString& text, const QString& title, Buttons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text);
+    qt::takeChrome(box);
     if (buttons == Buttons::ok && tooTall(box, text)) {
         showScrolling(text, title);
         return true;

@@ -52,7 +52,7 @@ protected:
 private:
     void fit()
     {
-        const auto* window = static_cast<const qt::Window*>(this->parentWidget());
+        auto* window = static_cast<qt::Window*>(this->parentWidget());
         const auto at = [&](int v) { return zoomed(v, zoom_); };
         this->setGeometry(QRect(QPoint(at(box_.left()), at(box_.top()) + window->clientTop()),
                                 QPoint(at(box_.left() + box_.width()) - 1, at(box_.top() + box_.height()) - 1 + window->clientTop())));

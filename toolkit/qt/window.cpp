@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/qt/appearance.h"
 #include "toolkit/qt/menu_bar_style.h"
 
 #include <QAccessible>
@@ -73,7 +74,7 @@ public:
 
     void line(const platform::DeviceLine& pixels, Color color) override
     {
-        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, Qt::SquareCap));
+        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, pixels.roundEnds ? Qt::RoundCap : Qt::SquareCap));
         qt_.drawLine(QPointF(pixels.x1 / scale_, pixels.y1 / scale_), QPointF(pixels.x2 / scale_, pixels.y2 / scale_));
     }
 
@@ -130,24 +131,23 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
 Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
-    : events_(events), width_(spec.width), height_(spec.height), zoom_(spec.zoom)
+    : events_(events), clientWidth_(spec.width), clientHeight_(spec.height), zoom_(spec.zoom)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
-    if (spec.menuBar) {
-        // The window grows by its bar, as high as one of its captions needs before it has any.
-        readMenuBarIconsWhenDrawn();
-        bar_ = new QMenuBar(this);
-        bar_->addAction(QStringLiteral("M"));
-        clientTop_ = bar_->sizeHint().height();
-        bar_->clear();
-    }
     fitToZoom();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
     setAutoFillBackground(true);
+    if (spec.menuBar) {
+        readMenuBarIconsWhenDrawn();
+        bar_ = new QMenuBar(this);
+        bar_->setGeometry(0, 0, width(), 0);
+        barOutOfFit_ = true;
+        colorMenuBar();
+    }
     setFocusPolicy(Qt::ClickFocus); // not a stop of Tab's, which visits the buttons
     keepSizeSafe(*this);
 }
@@ -159,13 +159,63 @@ Window::~Window()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
 }
 
+void Window::show()
+{
+    if (barOutOfFit_)
+        fitMenuBar();
+    QWidget::show();
+}
+
+void Window::invalidate(const platform::Bounds& area)
+{
+    if (zoom_ == 1) {
+        update(toQRect(area).translated(0, clientTop()));
+        return;
+    }
+    const auto low = [this](int v) { return static_cast<int>(std::floor(v * zoom_)); };
+    const auto high = [this](int v) { return static_cast<int>(std::ceil(v * zoom_)); };
+    const int top = clientTop();
+    update(QRect(QPoint(low(area.left), low(area.top) + top), QPoint(high(area.right) - 1, high(area.bottom) - 1 + top)));
+}
+
+int Window::clientTop()
+{
+    if (barOutOfFit_)
+        fitMenuBar();
+    return clientTop_;
+}
+
+void Window::menuTitlesChanged()
+{
+    barOutOfFit_ = true;
+    if (isVisible())
+        fitMenuBar();
+}
+
+// The bar is as high as its highest title needs, in whatever font and script: a bar lower than
+// its titles shows them all in its extension. The window grows by it, and what it holds moves
+// with the client area.
+void Window::fitMenuBar()
+{
+    barOutOfFit_ = false;
+    const int height = bar_->sizeHint().height();
+    const int by = height - clientTop_;
+    if (by == 0)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != bar_ && !child->isWindow())
+            child->move(child->x(), child->y() + by);
+    clientTop_ = height;
+    fitToZoom();
+}
+
 // The client area at its zoom, and the frame round it; the bar keeps its height.
 void Window::fitToZoom()
 {
-    const int width = zoomed(width_, zoom_);
+    const int width = zoomed(clientWidth_, zoom_);
     if (bar_)
         bar_->setGeometry(0, 0, width, clientTop_);
-    setFixedSize(width, zoomed(height_, zoom_) + clientTop_);
+    setFixedSize(width, zoomed(clientHeight_, zoom_) + clientTop_);
     if (isVisible() && onWayland()) // as keepSizeSafe leaves a shown window there
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
@@ -180,36 +230,69 @@ void Window::zoom(double factor)
     update();
 }
 
-double Window::largestZoom() const
+double Window::largestZoom()
 {
     const QScreen* on = screen();
     if (!on)
         return 1;
     // The frame a window manager put round the window, once it is shown; none before.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    const QSize room = on->availableGeometry().size() - frame - QSize(0, clientTop_);
-    return std::max(1.0, std::min(double(room.width()) / width_, double(room.height()) / height_));
+    const QSize room = on->availableGeometry().size() - frame - QSize(0, clientTop());
+    return std::max(1.0, std::min(double(room.width()) / clientWidth_, double(room.height()) / clientHeight_));
 }
 
-void Window::invalidate(const platform::Bounds& area)
+// In the appearance's own colours, where it has them. Otherwise the bar stands on the window's
+// own ground while the desktop's words read on it, as they do on a light desktop; a dark
+// desktop's light words stand on its own dark ground. Its menus and the message boxes are
+// windows of their own, on the same colours.
+void Window::colorMenuBar()
 {
-    if (zoom_ == 1) {
-        update(toQRect(area).translated(0, clientTop_));
+    if (!bar_)
+        return;
+    if (const std::optional<QPalette> chrome = chromePalette()) {
+        bar_->setPalette(*chrome);
         return;
     }
-    const auto low = [this](int v) { return static_cast<int>(std::floor(v * zoom_)); };
-    const auto high = [this](int v) { return static_cast<int>(std::ceil(v * zoom_)); };
-    update(QRect(QPoint(low(area.left), low(area.top) + clientTop_), QPoint(high(area.right) - 1, high(area.bottom) - 1 + clientTop_)));
+    const QPalette desktop = QApplication::palette(bar_);
+    QPalette own;
+    own.setColor(QPalette::Window, isDark(desktop) ? desktop.color(QPalette::Window) : palette().color(QPalette::Window));
+    bar_->setPalette(own);
+}
+
+void Window::backColor(Color ground)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(ground));
+    setPalette(palette);
+    colorMenuBar();
+}
+
+bool Window::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange: colorMenuBar(); break;
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+        if (!bar_)
+            break;
+        // Once the bar itself has taken the new font or style, which may come after this.
+        barOutOfFit_ = true;
+        QTimer::singleShot(0, this, [this] { fitMenuBar(); });
+        break;
+    default: break;
+    }
+    return handled;
 }
 
 void Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0, clientTop_);
+    painter.translate(0, clientTop());
     painter.scale(zoom_, zoom_);
     Canvas canvas(painter, zoom_);
-    const QRect dirty = event->rect().translated(0, -clientTop_);
+    const QRect dirty = event->rect().translated(0, -clientTop());
     const auto low = [this](int v) { return static_cast<int>(std::floor(v / zoom_)); };
     const auto high = [this](int v) { return static_cast<int>(std::ceil(v / zoom_)); };
     events_.paint(canvas, {low(dirty.left()), low(dirty.top()), high(dirty.right() + 1), high(dirty.bottom() + 1)});
@@ -224,7 +307,7 @@ void Window::mousePressEvent(QMouseEvent* event)
     case Qt::MiddleButton: button = vbMiddleButton; break;
     default: break;
     }
-    const QPointF at = event->position() - QPointF(0, clientTop_);
+    const QPointF at = event->position() - QPointF(0, clientTop());
     if (zoom_ == 1) {
         events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y()));
         return;
@@ -261,8 +344,6 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 {
     return std::make_unique<qt::Window>(spec, events);
 }
-
-bool prefersMoreContrast() { return false; } // Qt 6.4 cannot tell; M shows the marks
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's, as gettext reads it
 

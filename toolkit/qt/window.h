@@ -35,20 +35,26 @@ public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
     ~Window() override;
 
-    void show() override { QWidget::show(); }
+    void show() override;
     void hide() override { QWidget::hide(); }
     void invalidate(const platform::Bounds& area) override;
     void focus() override { setFocus(Qt::OtherFocusReason); }
     void announce(const std::string& text) override;
+    void backColor(Color ground) override;
     void zoom(double factor) override;
-    double largestZoom() const override;
+    double largestZoom() override;
     // The menu bar above the client area, if the window has one, and where the client area starts.
     QMenuBar* menuBar() const { return bar_; }
-    int clientTop() const { return clientTop_; }
+    int clientTop();
+    // A title was put on the bar or changed its words: the bar's height follows them.
+    void menuTitlesChanged();
+    // The bar takes the colours of the appearance shown, or the desktop's.
+    void colorMenuBar();
     // Widget pixels per logical pixel of the client area.
     double zoomFactor() const { return zoom_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,12 +64,14 @@ private:
     friend QAccessibleInterface* accessibleWindow(const QString& classname, QObject* object);
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
+    void fitMenuBar();
     void fitToZoom();
 
+    const int clientWidth_, clientHeight_; // logical
+    double zoom_;
     QMenuBar* bar_ = nullptr;
     int clientTop_ = 0;
-    int width_, height_; // of the client area, logical
-    double zoom_;
+    bool barOutOfFit_ = false;
 };
 
 // A logical place of the client area in the window's widget pixels at its zoom, whole: each

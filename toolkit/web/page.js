@@ -33,6 +33,7 @@ Module.korvelle = (() => {
   let asking = 0; // questions open: a call into the program is suspended until each is answered
   const timers = new Map();
   const menus = new Map(); // the bar's controls by their items' numbers
+  const menuKinds = { command: 0, check: 1, choice: 2, separator: 3, heading: 4 }; // tk::MenuKind's order
 
   const root = () => document.getElementById('korvelle') || document.body;
   const call = (name, types, args) => Module.ccall(name, null, types, args, { async: true });
@@ -188,6 +189,20 @@ Module.korvelle = (() => {
     results.push({ failed: failure });
     setTimeout(handResults, 0); // never inside the call into the program that gave the job
   }
+  // The appearance the browser asks for, as the program reads it: forced colours, then more
+  // contrast, then dark; and the system's colours, as forced colours have them.
+  const schemes = ['(forced-colors: active)', '(prefers-contrast: more)', '(prefers-color-scheme: dark)'];
+  let following = false;
+  function appearanceChanged() {
+    // Not while the program is inside a call of its own: a press, or a question it awaits.
+    if (busy || asking) setTimeout(appearanceChanged, 50);
+    else call('korvelle_appearance', [], []);
+  }
+  function followAppearance() {
+    if (following) return;
+    following = true;
+    for (const query of schemes) matchMedia(query).addEventListener('change', appearanceChanged);
+  }
   function handResults() {
     while (!asking && results.length) {
       const result = results.shift();
@@ -199,6 +214,24 @@ Module.korvelle = (() => {
   return {
     readKept,
     writeKept,
+    appearance() {
+      const asked = schemes.findIndex((query) => matchMedia(query).matches);
+      return asked < 0 ? 0 : 3 - asked;
+    },
+    systemColor(which) {
+      const probe = document.createElement('i');
+      probe.style.color = ['Canvas', 'CanvasText', 'Highlight'][which];
+      probe.hidden = true;
+      document.body.append(probe);
+      const rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+      probe.remove();
+      return rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
+    },
+    backWindow(id, color) {
+      const win = windows.get(id);
+      win.back = color;
+      win.area.style.background = css(color);
+    },
     // The form's own keys (vbKey codes, and characters' code points) do nothing else here.
     makeWindow(id, title, width, height, back, ownCodes, ownCharacters) {
       document.title = title;
@@ -240,6 +273,7 @@ Module.korvelle = (() => {
                     scale: 1, ratio: 0, first, ownCodes: new Set(ownCodes), ownCharacters: new Set(ownCharacters),
                     shortcuts: new Map() };
       windows.set(id, win);
+      followAppearance();
       place(win);
       fit(win);
       // Any press on the board, from any pointer: a mouse button, a finger, a pen. Its default
@@ -338,13 +372,13 @@ Module.korvelle = (() => {
       g.strokeStyle = css(outline);
       g.stroke();
     },
-    line(id, x1, y1, x2, y2, width, color) {
+    line(id, x1, y1, x2, y2, width, roundEnds, color) {
       const g = windows.get(id).context;
       g.beginPath();
       g.moveTo(x1, y1);
       g.lineTo(x2, y2);
       g.lineWidth = width;
-      g.lineCap = 'square';
+      g.lineCap = roundEnds ? 'round' : 'square';
       g.strokeStyle = css(color);
       g.stroke();
     },
@@ -385,11 +419,13 @@ Module.korvelle = (() => {
     },
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
     // A menu on the bar is a group; its commands are buttons, its check items check boxes and its
-    // choice items radio buttons, named for screen readers by their captions.
+    // choice items radio buttons, named for screen readers by their captions. A heading opens a
+    // group of the menu's controls that it names, and a separator, a rule, closes it.
     makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, keypad) {
       const win = windows.get(window);
       const text = accessKeyless(caption);
-      let element, input;
+      const menu = menus.get(parent);
+      let element, input = null, heading = null;
       if (!parent) {
         element = input = document.createElement('fieldset'); // disabled, it disables its controls
         element.className = 'korvelle-menu';
@@ -397,33 +433,60 @@ Module.korvelle = (() => {
         legend.textContent = text;
         element.append(legend);
         win.bar.append(element);
+      } else if (kind === menuKinds.separator) {
+        element = document.createElement('hr');
+        element.className = 'korvelle-separator';
+        (menu ? menu.element : win.bar).append(element);
+        if (menu) menu.into = menu.element;
+      } else if (kind === menuKinds.heading) {
+        element = document.createElement('div');
+        element.className = 'korvelle-group';
+        element.setAttribute('role', 'group');
+        heading = document.createElement('span');
+        heading.className = 'korvelle-heading';
+        heading.id = `korvelle-heading-${id}`;
+        heading.textContent = text;
+        element.setAttribute('aria-labelledby', heading.id);
+        element.append(heading);
+        (menu ? menu.element : win.bar).append(element);
+        if (menu) menu.into = element;
       } else {
-        if (kind === 0) {
+        if (kind === menuKinds.command) {
           element = input = document.createElement('button');
           element.type = 'button';
           element.textContent = text;
         } else {
           element = document.createElement('label');
           input = document.createElement('input');
-          input.type = kind === 1 ? 'checkbox' : 'radio';
-          input.name = `korvelle-menu-${parent}`;
+          input.type = kind === menuKinds.check ? 'checkbox' : 'radio';
+          // A run of choices is one group of radio buttons, up to any other item.
+          if (kind === menuKinds.choice && menu) menu.run = menu.run || `korvelle-menu-${id}`;
+          input.name = menu ? menu.run : `korvelle-menu-${id}`;
           element.append(input, text);
         }
         input.addEventListener('click', () => menuClick(id));
-        const group = menus.get(parent);
-        (group ? group.element : win.bar).append(element);
+        (menu ? menu.into : win.bar).append(element);
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
         if (keypad) win.shortcuts.set(`${shift}:${keypad}`, id);
       }
-      input.checked = checked;
-      input.disabled = !enabled;
-      menus.set(id, { element, input, win, checked, shortcuts: [key, keypad].filter(Boolean).map((k) => `${shift}:${k}`) });
+      if (menu && kind !== menuKinds.choice) menu.run = '';
+      if (input) {
+        input.checked = checked;
+        input.disabled = !enabled;
+      }
+      menus.set(id, { element, input, heading, menu, win, checked, into: element, run: '',
+                      shortcuts: [key, keypad].filter(Boolean).map((k) => `${shift}:${k}`) });
       place(win);
     },
     dropMenu(id) {
       const item = menus.get(id);
       if (!item) return;
-      item.element.remove();
+      if (item.heading) { // the controls of its group stay, in its menu
+        item.element.replaceWith(...[...item.element.childNodes].filter((node) => node !== item.heading));
+        if (item.menu && item.menu.into === item.element) item.menu.into = item.menu.element;
+      } else {
+        item.element.remove();
+      }
       item.shortcuts.forEach((shortcut) => item.win.shortcuts.delete(shortcut));
       menus.delete(id);
     },
@@ -431,17 +494,19 @@ Module.korvelle = (() => {
       const item = menus.get(id);
       if (!item) return;
       const text = accessKeyless(caption);
-      if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      if (item.heading) item.heading.textContent = text;
+      else if (item.element.tagName === 'FIELDSET') item.element.firstChild.textContent = text;
+      else if (!item.input) return; // a separator
       else if (item.input.type === 'button') item.element.textContent = text;
       else item.element.replaceChildren(item.input, text);
     },
     checkMenu(id, on) {
       const item = menus.get(id);
-      if (item) item.input.checked = item.checked = on;
+      if (item && item.input) item.input.checked = item.checked = on;
     },
     enableMenu(id, on) {
       const item = menus.get(id);
-      if (item) item.input.disabled = !on;
+      if (item && item.input) item.input.disabled = !on;
     },
     // A tick that falls while a call into the program is suspended is skipped: the program
     // cannot be entered then.

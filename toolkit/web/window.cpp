@@ -40,7 +40,10 @@ EM_JS(void, drawText, (int id, double left, double top, double width, double hei
 });
 EM_JS(void, focusArea, (int id), { Module.korvelle.focusWindow(id); });
 EM_JS(void, announceInArea, (int id, const char* text), { Module.korvelle.announce(id, UTF8ToString(text)); });
-EM_JS(int, moreContrast, (), { return matchMedia('(prefers-contrast: more)').matches ? 1 : 0; });
+EM_JS(void, backArea, (int id, int color), { Module.korvelle.backWindow(id, color); });
+// 0 light, 1 dark, 2 more contrast, 3 forced colours; then the system's ground, words and selection.
+EM_JS(int, appearanceCode, (), { return Module.korvelle.appearance(); });
+EM_JS(int, systemColor, (int which), { return Module.korvelle.systemColor(which); });
 EM_JS(char*, languageList, (), {
     const chosen = document.documentElement.dataset.korvelleLanguage;
     return allocateUTF8((chosen ? [chosen] : []).concat(navigator.languages || []).join(','));
@@ -73,8 +76,8 @@ std::vector<std::string> split(const std::string& text, char separator)
     }
     return out;
 }
-EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int color), {
-    Module.korvelle.line(id, x1, y1, x2, y2, width, color);
+EM_JS(void, drawLine, (int id, double x1, double y1, double x2, double y2, double width, int roundEnds, int color), {
+    Module.korvelle.line(id, x1, y1, x2, y2, width, roundEnds !== 0, color);
 });
 EM_JS(void, runSoon, (), { setTimeout(() => Module._korvelle_later(), 0); });
 EM_JS(void, endPage, (const char* line), { Module.korvelle.end(UTF8ToString(line)); });
@@ -99,7 +102,10 @@ public:
     {
         drawText(id_, box.left, box.top, box.width, box.height, text.c_str(), pixels, color);
     }
-    void line(const platform::DeviceLine& l, Color color) override { drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, color); }
+    void line(const platform::DeviceLine& l, Color color) override
+    {
+        drawLine(id_, l.x1, l.y1, l.x2, l.y2, l.width, l.roundEnds, color);
+    }
 
 private:
     int id_;
@@ -131,9 +137,10 @@ public:
     void hide() override { showArea(id_, 0); }
     void focus() override { focusArea(id_); }
     void announce(const std::string& text) override { announceInArea(id_, text.c_str()); }
+    void backColor(Color ground) override { backArea(id_, ground); }
     // The page has no zoom of its own: the area fills the browser's window, and the browser zooms.
     void zoom(double) override {}
-    double largestZoom() const override { return 1; }
+    double largestZoom() override { return 1; }
 
     void invalidate(const platform::Bounds& area) override
     {
@@ -194,7 +201,20 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 void post() { web::runSoon(); }
 
-bool prefersMoreContrast() { return web::moreContrast() != 0; }
+AppearanceAsked appearanceAsked()
+{
+    enum { light, dark, moreContrast, forcedColors };
+    switch (web::appearanceCode()) {
+    case dark: return {Appearance::dark};
+    case moreContrast: return {Appearance::highContrast};
+    case forcedColors:
+        return {Appearance::highContrast, SystemColors{web::systemColor(0), web::systemColor(1), web::systemColor(2)}};
+    default: return {Appearance::light};
+    }
+}
+
+// The page's style follows the same media queries, written at build time from the same table.
+void showChrome(const Chrome&) {}
 
 // The language the page chose in its head (its <html lang>), then the browser's own list.
 std::vector<std::string> preferredLanguages()
@@ -259,4 +279,6 @@ EMSCRIPTEN_KEEPALIVE void korvelle_repaint(int window)
 }
 
 EMSCRIPTEN_KEEPALIVE void korvelle_later() { tk::platform::runPosted(); }
+
+EMSCRIPTEN_KEEPALIVE void korvelle_appearance() { tk::platform::appearanceChanged(); }
 }

@@ -1,7 +1,10 @@
 #include "toolkit/win32/win32.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,25 @@ std::wstring shortcutText(const Shortcut& shortcut)
     return text;
 }
 
+// A heading's words, where a screen reader finds an owner-drawn item's (its item data).
+struct Heading {
+    MSAAMENUINFO named{MSAA_MENU_SIG, 0, nullptr};
+    std::wstring words;
+};
+
+// A heading is set in the menu's font made bold.
+HFONT headingFont(UINT dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    metrics.lfMenuFont.lfWeight = FW_BOLD;
+    return CreateFontIndirectW(&metrics.lfMenuFont);
+}
+
+// Its words start where the items' captions do, past the column of check marks.
+int headingIndent(UINT dpi) { return GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi); }
+
 class MenuItem final : public platform::MenuItem {
 public:
     MenuItem(HMENU bar, MenuItem* parent, const platform::MenuSpec& spec)
@@ -48,13 +70,26 @@ public:
             popup_ = CreatePopupMenu();
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE | (popup_ ? MIIM_SUBMENU : 0);
-        info.fType = spec.kind == MenuKind::choice ? MFT_RADIOCHECK : MFT_STRING;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | (popup_ ? MIIM_SUBMENU : 0);
+        // A heading is a separator the menu's owner draws: the keyboard passes over it.
+        info.fType = spec.kind == MenuKind::choice      ? MFT_RADIOCHECK
+                     : spec.kind == MenuKind::separator ? MFT_SEPARATOR
+                     : spec.kind == MenuKind::heading   ? MFT_SEPARATOR | MFT_OWNERDRAW
+                                                        : MFT_STRING;
         info.fState = (spec.checked ? MFS_CHECKED : 0) | (spec.enabled ? 0 : MFS_DISABLED);
         info.wID = command_;
         info.hSubMenu = popup_;
         const std::wstring text = textOf(spec.caption);
-        info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+        if (info.fType == MFT_STRING || info.fType == MFT_RADIOCHECK) {
+            info.fMask |= MIIM_STRING;
+            info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+        }
+        if (spec.kind == MenuKind::heading) {
+            heading_ = std::make_unique<Heading>();
+            name(spec.caption);
+            info.fMask |= MIIM_DATA;
+            info.dwItemData = reinterpret_cast<ULONG_PTR>(heading_.get());
+        }
         InsertMenuItemW(owner_, GetMenuItemCount(owner_), TRUE, &info);
         byCommand[command_] = this;
         changed();
@@ -73,6 +108,15 @@ public:
     void caption(const std::string& text) override
     {
         spec_.caption = text;
+        if (heading_) {
+            name(text);
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_FTYPE; // set again, the item is measured again
+            info.fType = MFT_SEPARATOR | MFT_OWNERDRAW;
+            SetMenuItemInfoW(owner_, command_, FALSE, &info);
+            return;
+        }
         const std::wstring wide = textOf(text);
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
@@ -126,6 +170,8 @@ public:
             lines.push_back({FVIRTKEY | FCONTROL, 'Y', command});
     }
 
+    const Heading* heading() const { return heading_.get(); }
+
     void click() const
     {
         const std::function<void()> handler = clicked_; // the handler may drop this item
@@ -134,6 +180,13 @@ public:
     }
 
 private:
+    void name(const std::string& caption)
+    {
+        heading_->words = win32::widen(caption);
+        heading_->named.cchWText = static_cast<DWORD>(heading_->words.size());
+        heading_->named.pszWText = heading_->words.data();
+    }
+
     std::wstring textOf(const std::string& caption) const
     {
         std::wstring text = win32::widen(caption);
@@ -165,10 +218,55 @@ private:
     HMENU popup_ = nullptr;
     UINT command_;
     platform::MenuSpec spec_;
+    std::unique_ptr<Heading> heading_;
     std::function<void()> clicked_;
 };
 
+const Heading* headingOf(UINT command)
+{
+    const auto found = byCommand.find(command);
+    return found == byCommand.end() ? nullptr : found->second->heading();
+}
+
 } // namespace
+
+bool win32::measureMenuItem(HWND form, MEASUREITEMSTRUCT& item)
+{
+    const Heading* heading = headingOf(item.itemID);
+    if (!heading)
+        return false;
+    const UINT dpi = GetDpiForWindow(form);
+    const HDC dc = GetDC(form);
+    const HFONT font = headingFont(dpi);
+    const HGDIOBJ before = SelectObject(dc, font);
+    RECT box{};
+    DrawTextW(dc, heading->words.c_str(), -1, &box, DT_CALCRECT | DT_SINGLELINE | DT_HIDEPREFIX);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    ReleaseDC(form, dc);
+    item.itemWidth = static_cast<UINT>(box.right + headingIndent(dpi));
+    item.itemHeight = static_cast<UINT>(box.bottom + 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi));
+    return true;
+}
+
+bool win32::drawMenuItem(HWND form, const DRAWITEMSTRUCT& item)
+{
+    const Heading* heading = headingOf(item.itemID);
+    if (!heading)
+        return false;
+    const UINT dpi = GetDpiForWindow(form);
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_MENU));
+    const HFONT font = headingFont(dpi);
+    const HGDIOBJ before = SelectObject(item.hDC, font);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_MENUTEXT));
+    RECT box = item.rcItem;
+    box.left += headingIndent(dpi);
+    DrawTextW(item.hDC, heading->words.c_str(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_HIDEPREFIX);
+    SelectObject(item.hDC, before);
+    DeleteObject(font);
+    return true;
+}
 
 bool win32::clickMenu(UINT command)
 {

@@ -1,9 +1,12 @@
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -11,30 +14,84 @@ namespace win32 {
 
 namespace {
 
+// Windows' own faces first, then those that look alike; then faces that have the glyphs of
+// other scripts (Japanese, Chinese), Windows' own and, under Wine, the host's, which has no
+// fallback of its own for a face without a glyph.
+constexpr const wchar_t* faces[] = {L"Segoe UI",           L"DejaVu Sans",       L"Tahoma",
+                                    L"Yu Gothic UI",       L"Meiryo UI",         L"Microsoft YaHei UI",
+                                    L"Microsoft JhengHei UI", L"Malgun Gothic",  L"WenQuanYi Micro Hei",
+                                    L"Noto Sans CJK SC",   L"Noto Sans CJK JP",  L"Droid Sans Fallback"};
+
+bool present(HDC screen, const wchar_t* face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    EnumFontFamiliesExW(screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+    }, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+// The faces on this system, in the order above: found once, as enumerating fonts is slow.
+const std::vector<const wchar_t*>& presentFaces()
+{
+    static const std::vector<const wchar_t*> found = [] {
+        std::vector<const wchar_t*> faces_;
+        const HDC screen = GetDC(nullptr);
+        for (const wchar_t* face : faces)
+            if (present(screen, face))
+                faces_.push_back(face);
+        ReleaseDC(nullptr, screen);
+        if (faces_.empty())
+            faces_.push_back(L"Tahoma");
+        return faces_;
+    }();
+    return found;
+}
+
+// How many of the text's characters the face has no glyph for.
+std::ptrdiff_t missingGlyphs(HDC dc, const wchar_t* face, std::wstring_view text)
+{
+    const HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+    const HGDIOBJ before = SelectObject(dc, font);
+    std::vector<WORD> glyphs(text.size());
+    const bool asked = GetGlyphIndicesW(dc, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                                        GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+    SelectObject(dc, before);
+    DeleteObject(font);
+    return asked ? std::count(glyphs.begin(), glyphs.end(), 0xffff) : std::ssize(text);
+}
+
 } // namespace
 
-const wchar_t* captionFace()
+const wchar_t* captionFace(std::wstring_view text)
 {
-    static const wchar_t* face = [] {
-        const HDC screen = GetDC(nullptr);
-        const wchar_t* found = L"Tahoma";
-        for (const wchar_t* candidate : {L"Segoe UI", L"DejaVu Sans"}) {
-            LOGFONTW wanted{};
-            wanted.lfCharSet = DEFAULT_CHARSET;
-            wcsncpy(wanted.lfFaceName, candidate, LF_FACESIZE - 1);
-            bool present = false;
-            EnumFontFamiliesExW(screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM present) {
-                *reinterpret_cast<bool*>(present) = true;
-                return 0;
-            }, reinterpret_cast<LPARAM>(&present), 0);
-            if (present) {
-                found = candidate;
-                break;
-            }
+    const std::vector<const wchar_t*>& faces = presentFaces();
+    // The last few texts asked about are remembered: a form's captions and marks are few.
+    struct Chosen {
+        std::wstring text;
+        const wchar_t* face = nullptr;
+    };
+    static std::array<Chosen, 8> recent;
+    static std::size_t next = 0;
+    for (const Chosen& each : recent)
+        if (each.face && each.text == text)
+            return each.face;
+    // The first face that has every glyph, or else the one that lacks fewest.
+    const HDC screen = GetDC(nullptr);
+    const wchar_t* face = faces.front();
+    std::ptrdiff_t fewest = missingGlyphs(screen, face, text);
+    for (auto other = faces.begin() + 1; other != faces.end() && fewest > 0; ++other)
+        if (const std::ptrdiff_t missing = missingGlyphs(screen, *other, text); missing < fewest) {
+            face = *other;
+            fewest = missing;
         }
-        ReleaseDC(nullptr, screen);
-        return found;
-    }();
+    ReleaseDC(nullptr, screen);
+    recent[next++ % recent.size()] = {std::wstring(text), face};
     return face;
 }
 
@@ -166,14 +223,17 @@ private:
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
-    // Made with the first draw, after the window shows: finding the face enumerates fonts.
+    // Made with the first draw, after the window shows: finding the face enumerates fonts. Made
+    // again when a new caption needs another face.
     HFONT font() const
     {
-        if (font_)
+        const wchar_t* face = captionFace(caption_);
+        if (font_ && face == fontFace_)
             return font_;
+        DeleteObject(font_);
         font_ = CreateFontW(-toDevice(pixels_, scaleOf(parent_)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                            captionFace());
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+        fontFace_ = face;
         return font_;
     }
 
@@ -183,6 +243,7 @@ private:
     HWND hwnd_ = nullptr; // a label's, once it has shown
     std::wstring caption_;
     mutable HFONT font_ = nullptr; // made with the first draw
+    mutable const wchar_t* fontFace_ = nullptr;
     RECT box_{};
     Color back_ = WindowBackground, shade_ = WindowText;
     std::function<void()> click_;

@@ -13,6 +13,7 @@
 #undef RGB
 
 #include <string>
+#include <string_view>
 
 namespace tk::win32 {
 
@@ -58,15 +59,24 @@ HWND shownForm();
 // True for a top-level window of the toolkit's forms.
 bool isForm(HWND window);
 
-// The face captions and marks are set in: Windows' own where it is, else one that looks alike.
-const wchar_t* captionFace();
+// The face this caption or mark is set in: Windows' own where it is, else one that looks alike;
+// for a text that face has no glyphs for, the first present face that has them all (or lacks
+// fewest).
+const wchar_t* captionFace(std::wstring_view text);
 
 // A menu item's side of a form's WM_COMMAND, from its menu or its shortcut: false for no item's.
 bool clickMenu(UINT command);
 // The shortcuts of a form's menu items, or null.
 HACCEL acceleratorsOf(HWND form);
+// A menu's heading, which the form's window measures and draws: false for any other item.
+bool measureMenuItem(HWND form, MEASUREITEMSTRUCT& item);
+bool drawMenuItem(HWND form, const DRAWITEMSTRUCT& item);
 // A bar's form, once its window is made: a bar on screen redraws as its items change.
 void barMade(HMENU bar, HWND form);
+
+// A form's title bar dark while the appearance is, where Windows allows it; a window just made
+// is light already.
+void darkenTitleBar(HWND form, bool justMade);
 
 // A text control's side of the parent's messages.
 void drawText(const DRAWITEMSTRUCT& item);

@@ -39,13 +39,13 @@ public:
 
     void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
     {
-        const Gdiplus::FontFamily family(captionFace());
+        const std::wstring wide = widen(text);
+        const Gdiplus::FontFamily family(captionFace(wide));
         const Gdiplus::Font font(&family, real(pixels), Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
         Gdiplus::StringFormat centred;
         centred.SetAlignment(Gdiplus::StringAlignmentCenter);
         centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         const Gdiplus::SolidBrush brush(toGdiplus(color));
-        const std::wstring wide = widen(text);
         g_.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
         g_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
                       Gdiplus::RectF(real(box.left), real(box.top), real(box.width), real(box.height)), &centred, &brush);
@@ -54,8 +54,9 @@ public:
     void line(const platform::DeviceLine& pixels, Color color) override
     {
         Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
-        pen.SetStartCap(Gdiplus::LineCapSquare);
-        pen.SetEndCap(Gdiplus::LineCapSquare);
+        const Gdiplus::LineCap ends = pixels.roundEnds ? Gdiplus::LineCapRound : Gdiplus::LineCapSquare;
+        pen.SetStartCap(ends);
+        pen.SetEndCap(ends);
         g_.DrawLine(&pen, real(pixels.x1), real(pixels.y1), real(pixels.x2), real(pixels.y2));
     }
 
@@ -132,7 +133,7 @@ public:
             rescale(dpi_, nullptr);
     }
 
-    double largestZoom() const override
+    double largestZoom() override
     {
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
@@ -161,6 +162,13 @@ public:
         InvalidateRect(hwnd_, &device, FALSE);
     }
 
+    void backColor(Color ground) override
+    {
+        back_ = ground;
+        if (hwnd_)
+            InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+
 private:
     void create()
     {
@@ -173,6 +181,7 @@ private:
             platform::fatal(platform::misuseFailure, "the form " + title_ + " could not make its window");
         if (bar_)
             barMade(bar_, hwnd_);
+        darkenTitleBar(hwnd_, true);
         if (const UINT dpi = GetDpiForWindow(hwnd_); dpi != dpi_) // opened on another monitor
             rescale(dpi, nullptr);
     }
@@ -269,7 +278,19 @@ private:
             return 0;
         }
         case WM_DPICHANGED: rescale(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
-        case WM_DRAWITEM: drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
+        case WM_SETTINGCHANGE:    // dark or light apps, high contrast
+        case WM_SYSCOLORCHANGE:   // the system's colours
+            platform::appearanceChanged();
+            break;
+        case WM_MEASUREITEM:
+            if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return measureMenuItem(hwnd_, item);
+            break;
+        case WM_DRAWITEM:
+            if (const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l); item.CtlType == ODT_MENU)
+                return drawMenuItem(hwnd_, item);
+            drawText(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
         case WM_COMMAND:
             if (!l && clickMenu(LOWORD(w))) // a menu item's, from its menu or its shortcut
                 return 0;
@@ -424,13 +445,6 @@ void post() { PostMessageW(win32::runner(), win32::wake, 0, 0); }
 
 // A job is done on the event loop's thread, as it is given: the desktop's engine is quick enough.
 std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return workHere(does, std::move(done)); }
-
-bool prefersMoreContrast()
-{
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-}
 
 // The user's UI languages, most wanted first ("de-DE"): one call, with a buffer on the stack.
 std::vector<std::string> preferredLanguages()
