@@ -8,7 +8,7 @@ import { serve, launch, skip, open, roomy } from '../tests/web/harness.mjs';
 
 const [folder, gamesArgument] = process.argv.slice(2);
 const games = Number(gamesArgument || 3);
-const strengths = ['Easy', 'Medium', 'Hard'];
+const strengths = ['Beginner', 'Easy', 'Medium', 'Hard', 'Expert'];
 skip();
 
 // From the document's start: the jobs' times, posted and answered, and the page's long tasks.

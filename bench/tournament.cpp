@@ -2,15 +2,18 @@
 // with seats rotated and seeds varied, reproducibly: the same command plays the same games
 // whatever the number of threads. Per pairing, the first-named player's wins, ties and losses,
 // its results from each seat, its mean final lines, and the processor time of its moves; then
-// each player's time over the whole tournament, and the targets.
+// each player's time over the whole tournament, every player's rating from the two-player
+// pairings, one round robin, and the targets.
 #include "bench/tournament/match.h"
 #include "bench/tournament/report.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,26 +28,95 @@ constexpr int quickGames = 40;
 constexpr int mostGames = 1'000'000;
 constexpr int mostJobs = 64;
 
-const char* const usage = "usage: tournament [--games N] [--jobs N] [--quick] [--only PAIRING]... [--markdown]";
+const char* const usage =
+    "usage: tournament [--games N] [--jobs N] [--quick] [--only PAIRING]... [--effort STRENGTH=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK]]... [--markdown]";
 
-const std::vector<Pairing> pairings = {
-    {{Kind::hard, Kind::greedy}},
-    {{Kind::hard, Kind::planner}},
-    {{Kind::hard, Kind::hardOneOne}},
-    {{Kind::hard, Kind::hard}, false},
+// Far-apart pairings are played only for the ratings, with fewer games.
+constexpr int ratingsOnly = 4, farApart = 10;
+
+// The pairings the targets name, played in full but where said.
+const std::vector<Pairing> judged = {
+    // The ladder, from its foot.
+    {{Kind::beginner, Kind::novice}},
+    {{Kind::beginner, Kind::random}},
+    {{Kind::easy, Kind::beginner}},
+    {{Kind::medium, Kind::easy}},
     {{Kind::hard, Kind::medium}},
-    {{Kind::medium, Kind::greedy}},
-    {{Kind::easy, Kind::greedy}},
-    {{Kind::easy, Kind::random}},
-    {{Kind::hard, Kind::greedy, Kind::greedy}},
-    {{Kind::hard, Kind::greedy, Kind::greedy, Kind::greedy}},
-    // References: how strong the yardsticks are.
+    {{Kind::expert, Kind::hard}},
+    // The strongest against the yardsticks, and itself.
+    {{Kind::expert, Kind::greedy}},
+    {{Kind::expert, Kind::planner}},
+    {{Kind::expert, Kind::hardOneOne}},
+    {{Kind::expert, Kind::expert}, false, ratingsOnly},
+    // The novice is the beginner it models.
+    {{Kind::novice, Kind::greedy}},
+    {{Kind::novice, Kind::random}},
+    // How strong the yardsticks are.
     {{Kind::greedy, Kind::planner}},
     {{Kind::planner, Kind::hardOneOne}},
+    // Three and four players.
+    {{Kind::expert, Kind::greedy, Kind::greedy}},
+    {{Kind::expert, Kind::planner, Kind::planner}},
+    {{Kind::expert, Kind::greedy, Kind::greedy, Kind::greedy}},
+    {{Kind::hard, Kind::greedy, Kind::greedy}},
+    {{Kind::medium, Kind::greedy, Kind::greedy}},
+    {{Kind::easy, Kind::greedy, Kind::greedy}},
+    {{Kind::beginner, Kind::greedy, Kind::greedy}},
 };
 
-// What tuning Hard needs first, and cheaply.
-const std::vector<std::string> quickPairings = {"Hard v greedy", "Hard v planner", "Hard v Hard 1.1", "Hard v Medium"};
+// The players from the weakest as they are expected to stand: a pairing of the round robin
+// names the stronger first, and is far apart beyond three places.
+constexpr std::array<Kind, tournament::kindCount> expectedOrder = {Kind::random, Kind::beginner, Kind::novice, Kind::easy, Kind::greedy,
+                                                                   Kind::medium, Kind::planner, Kind::hard, Kind::hardOneOne, Kind::expert};
+constexpr int nearPlaces = 3;
+
+// The judged pairings, then the rest of one round robin of every player against every other.
+std::vector<Pairing> allPairings()
+{
+    std::vector<Pairing> all = judged;
+    for (std::size_t strong = 1; strong < expectedOrder.size(); ++strong)
+        for (std::size_t weak = 0; weak < strong; ++weak) {
+            const Kind a = expectedOrder[strong], b = expectedOrder[weak];
+            const bool played = std::any_of(judged.begin(), judged.end(), [&](const Pairing& p) {
+                return p.lineup.size() == 2 && ((p.lineup[0] == a && p.lineup[1] == b) || (p.lineup[0] == b && p.lineup[1] == a));
+            });
+            if (!played)
+                all.push_back({{a, b}, true, strong - weak > nearPlaces ? farApart : ratingsOnly});
+        }
+    return all;
+}
+
+// What tuning Expert needs first, and cheaply.
+const std::vector<std::string> quickPairings = {"Expert v greedy", "Expert v planner", "Expert v Hard 1.1", "Expert v Hard"};
+
+// A strength's effort for tuning: STRENGTH=PLAYOUTS,MOVES,NOISE,EXACT[,OVERLOOK].
+bool parseEffort(const std::string& text)
+{
+    const std::size_t equals = text.find('=');
+    const std::optional<Kind> strength = tournament::kindNamed(text.substr(0, equals));
+    if (equals == std::string::npos || !strength || !tournament::isEngine(*strength))
+        return false;
+    std::vector<long long> fields;
+    for (std::size_t at = equals + 1; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string field = text.substr(at, comma - at);
+        char* end = nullptr;
+        fields.push_back(std::strtoll(field.c_str(), &end, 10));
+        if (field.empty() || *end || fields.back() < 0)
+            return false;
+        at = comma + 1;
+    }
+    if (fields.size() < 4 || fields.size() > 5 || fields[0] < 1 || fields[3] > 64 || (fields.size() == 5 && fields[4] > 100))
+        return false;
+    computer::Effort effort;
+    effort.playouts = fields[0];
+    effort.moves = fields[1];
+    effort.noise = static_cast<int>(std::min<long long>(fields[2], 10'000));
+    effort.exactFree = static_cast<int>(fields[3]);
+    effort.overlook = fields.size() == 5 ? static_cast<int>(fields[4]) : 0;
+    tournament::setEffort(*strength, effort);
+    return true;
+}
 
 // A whole number in [least, most], and nothing else.
 bool parseCount(const char* text, int least, int most, int& value)
@@ -92,6 +164,8 @@ int main(int argc, char** argv)
             good = parseCount(argv[++i], 1, mostJobs, jobs);
         else if (arg == "--only" && valued)
             only.emplace_back(argv[++i]);
+        else if (arg == "--effort" && valued)
+            good = parseEffort(argv[++i]);
         else if (arg == "--quick")
             quick = true;
         else if (arg == "--markdown")
@@ -108,6 +182,7 @@ int main(int argc, char** argv)
     }
     if (only.empty() && quick)
         only = quickPairings;
+    const std::vector<Pairing> pairings = allPairings();
     for (const std::string& name : only)
         if (std::none_of(pairings.begin(), pairings.end(), [&](const Pairing& p) { return tournament::nameOf(p) == name; })) {
             std::fprintf(stderr, "%s\n", usage);
@@ -122,7 +197,8 @@ int main(int argc, char** argv)
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end())
             continue;
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<tournament::Game> results = playAll(pairing, games, jobs);
+        const int played = std::max(1, games / pairing.fraction);
+        const std::vector<tournament::Game> results = playAll(pairing, played, jobs);
         for (const tournament::Game& game : results)
             if (!game.fault.empty()) {
                 std::fprintf(stderr, "tournament: %s: %s\n", name.c_str(), game.fault.c_str());
@@ -130,7 +206,7 @@ int main(int argc, char** argv)
             }
         report.add(pairing, results);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        std::fprintf(stderr, "tournament: %s, %d games in %.0f s\n", name.c_str(), games, spent.count());
+        std::fprintf(stderr, "tournament: %s, %d games in %.0f s\n", name.c_str(), played, spent.count());
     }
     report.print(games);
 }

@@ -2,6 +2,7 @@
 // planner sees a fork that greedy misses, every yardstick answers any game's position with a free
 // cell; and the tournament plays the same games whatever its number of threads, and refuses bad
 // arguments with its usage.
+#include "bench/tournament/ratings.h"
 #include "bench/yardsticks/yardstick.h"
 #include "tests/positions.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string_view>
@@ -153,12 +155,67 @@ private slots:
         }
     }
 
+    // The novice takes a chance on a line within one plane, its own or another's three, about
+    // three times in four: otherwise it plays on as if it had not seen it.
+    void noviceNoticesThreeChancesInFour_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chance");
+        QTest::newRow("Blue completes a row") << "BBB. .... .... .... | .... .... .... .... | R... .R.. .... .... | .... .... .... ...R" << 3;
+        QTest::newRow("Blue blocks Red's row") << "B... .... .... .... | RRR. .... .... .... | .... .B.. .... .... | .... .... ..B. ...." << 19;
+    }
+
+    void noviceNoticesThreeChancesInFour()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, chance);
+        const Position position = board(text.toStdString(), 2);
+        constexpr int draws = 400;
+        int taken = 0;
+        for (std::uint64_t seed = 0; seed < draws; ++seed) {
+            yardsticks::Random random(seed);
+            taken += yardsticks::noviceMove(position, random) == chance;
+        }
+        // Three in four, and now and then the cell it would have taken anyway.
+        QVERIFY2(taken >= draws * 68 / 100 && taken <= draws * 84 / 100, qPrintable(QString::number(taken)));
+    }
+
+    // A line through the planes is not seen: Red's pillar is left open, where greedy blocks it.
+    // Red's balls at 49, 52 and 53 close every line of the top plane through the pillar's cell,
+    // so Blue would never take it for its open lines either.
+    void noviceMissesLinesThroughThePlanes()
+    {
+        const Position position = board("R... .B.. ..B. .... | R... ..B. .... ...B | R... .... .B.. ..B. | .R.. RR.. .... ....", 2);
+        constexpr int pillarCell = 48;
+        for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+            yardsticks::Random novice(seed), greedy(seed);
+            QVERIFY(yardsticks::noviceMove(position, novice) != pillarCell);
+            QCOMPARE(yardsticks::greedyMove(position, greedy), pillarCell);
+        }
+    }
+
+    // With no chance in sight, the novice takes a cell on the most lines of its plane still open
+    // to it: on an empty board a cell of a plane's diagonal, on three lines.
+    void noviceTakesACellOnMostOpenLinesOfItsPlane()
+    {
+        const std::set<int> onADiagonal = {0, 3, 5, 6, 9, 10, 12, 15};
+        std::set<int> chosen;
+        for (std::uint64_t seed = 0; seed < 64; ++seed) {
+            yardsticks::Random random(seed);
+            const int cell = yardsticks::noviceMove(Position{}, random);
+            QVERIFY2(onADiagonal.count(cell % 16), qPrintable(QString::number(cell)));
+            chosen.insert(cell);
+        }
+        QVERIFY(chosen.size() > 8); // ties at random, across the planes
+    }
+
     // Any game's position, players and seed: a free cell; the random yardstick reaches every one.
     void anyPositionGetsAFreeCell_data()
     {
         QTest::addColumn<Yardstick>("yardstick");
         QTest::newRow("greedy") << Yardstick(yardsticks::greedyMove);
         QTest::newRow("planner") << Yardstick(yardsticks::plannerMove);
+        QTest::newRow("novice") << Yardstick(yardsticks::noviceMove);
         QTest::newRow("random") << Yardstick(yardsticks::randomMove);
         QTest::newRow("Hard 1.1") << Yardstick(yardsticks::hardOneOneMove);
     }
@@ -206,17 +263,48 @@ private slots:
         }
     }
 
+    // Where the pairings form a chain, each rating difference is the odds of its own pairing's
+    // score, a tie half a win and one more tie than was played: 400 points for ten to one.
+    void ratingsOfAChainAreEachPairingsOdds()
+    {
+        using tournament::Kind;
+        const auto played = [](Kind a, Kind b, int wins, int ties, int losses) {
+            tournament::Standing standing;
+            standing.pairing.lineup = {a, b};
+            standing.games = wins + ties + losses;
+            standing.outcomes = {wins, ties, losses};
+            return standing;
+        };
+        const std::vector<tournament::Standing> standings = {played(Kind::greedy, Kind::random, 90, 8, 2),
+                                                             played(Kind::planner, Kind::greedy, 60, 30, 10),
+                                                             played(Kind::planner, Kind::planner, 20, 70, 10)};
+        const std::vector<tournament::Rating> ratings = tournament::rate(standings);
+        QCOMPARE(ratings.size(), std::size_t{3});
+        const auto odds = [](double wins, double ties, double games) {
+            const double score = (wins + (ties + 1) / 2) / (games + 1);
+            return 400 * std::log10(score / (1 - score));
+        };
+        QCOMPARE(ratings[2].kind, Kind::random);
+        QCOMPARE(ratings[2].elo, 0.0);
+        QCOMPARE(ratings[1].kind, Kind::greedy);
+        QVERIFY(std::abs(ratings[1].elo - odds(90, 8, 100)) < 0.01);
+        QCOMPARE(ratings[0].kind, Kind::planner);
+        QVERIFY(std::abs(ratings[0].elo - odds(90, 8, 100) - odds(60, 30, 100)) < 0.01);
+        QCOMPARE(ratings[0].games, 100); // its games against itself rate nothing
+        QVERIFY(ratings[0].half95 > ratings[1].half95); // two pairings from the anchor, not one
+    }
+
     // The same games with two threads as with one: each game's seeds are its own.
     void tournamentIsTheSameOnTwoThreads()
     {
-        const QStringList arguments = {"--games", "2", "--only", "Medium v greedy", "--markdown"};
+        const QStringList arguments = {"--games", "2", "--only", "Easy v Beginner", "--markdown"};
         const Run one = runTournament(arguments + QStringList{"--jobs", "1"});
         const Run two = runTournament(arguments + QStringList{"--jobs", "2"});
         QCOMPARE(one.status, 0);
         QCOMPARE(two.status, 0);
         const QStringList rows = resultRows(one.out);
         QCOMPARE(rows.size(), 5); // each table's header and its rows: one pairing, two seats
-        QVERIFY2(rows[1].startsWith("| Medium v greedy | 2 |"), qPrintable(rows[1]));
+        QVERIFY2(rows[1].startsWith("| Easy v Beginner | 2 |"), qPrintable(rows[1]));
         QCOMPARE(resultRows(two.out), rows);
     }
 
@@ -228,6 +316,10 @@ private slots:
         QTest::newRow("games missing") << QStringList{"--games"};
         QTest::newRow("no jobs") << QStringList{"--jobs", "0"};
         QTest::newRow("no such pairing") << QStringList{"--only", "Hard v nobody"};
+        QTest::newRow("no such strength") << QStringList{"--effort", "Master=100,0,0,0"};
+        QTest::newRow("a yardstick's effort") << QStringList{"--effort", "greedy=100,0,0,0"};
+        QTest::newRow("an effort a number short") << QStringList{"--effort", "Hard=100,0,0"};
+        QTest::newRow("no playouts") << QStringList{"--effort", "Hard=0,0,0,0"};
         QTest::newRow("unknown option") << QStringList{"--fast"};
     }
 

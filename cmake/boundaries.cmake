@@ -4,14 +4,15 @@
 # - Qt only in toolkit/qt/, Windows only in toolkit/win32/.
 # - A platform folder only translates: of the toolkit it sees the platform interface, its plain
 #   types, the Application and the words (its own, such as Yes and No), and its own folder; its test hooks, in test_hooks.cpp, also
-#   toolkit/access.h. The headless platform, for tests, reaches the core through access.h.
+#   toolkit/access.h. The headless platform, for tests, reaches the core through access.h, and
+#   takes pictures for the program to carry as toolkit/picture.h describes them.
 # - The core, and rules/, board/, window/, computer/ and the program's start (and its page's
 #   worker program's), include no platform; computer/ includes only rules/lines.h, rules/strength.h,
 #   its own folder and the standard library; rules/ includes nothing of computer/.
-# - The page beside the program (site/) draws its first frame on the headless platform, the
-#   one platform it includes.
+# - The page beside the program (site/) draws its first frame, and guide/ the pictures of how to
+#   play, on the headless platform, the one platform they include.
 # - Emscripten's headers only in toolkit/web/; Form1 is named only in window/, the program's
-#   start and site/.
+#   start, site/ and guide/.
 # Tests and the benchmarks' bare yardstick windows are platform code by purpose.
 # KORVELLE_BOUNDARIES_ROOT names another tree to check (tests/boundaries_test.sh).
 if(NOT KORVELLE_BOUNDARIES_ROOT)
@@ -32,16 +33,16 @@ set(platform_interface toolkit/platform.h toolkit/plain.h toolkit/color.h toolki
 
 file(GLOB_RECURSE program_sources RELATIVE ${root} CONFIGURE_DEPENDS
      ${root}/main.cpp ${root}/worker.cpp ${root}/board/*.[ch]* ${root}/rules/*.[ch]* ${root}/window/*.[ch]*
-     ${root}/computer/*.[ch]* ${root}/toolkit/*.[ch]* ${root}/site/*.[ch]*)
+     ${root}/computer/*.[ch]* ${root}/toolkit/*.[ch]* ${root}/site/*.[ch]* ${root}/guide/*.[ch]*)
 set(misplaced "")
 foreach(source IN LISTS program_sources)
   if(source MATCHES "\\.cmake$")
     continue()
   endif()
-  if(NOT source MATCHES "^(window/|main\\.cpp$|site/)")
+  if(NOT source MATCHES "^(window/|main\\.cpp$|site/|guide/)")
     file(STRINGS ${root}/${source} naming REGEX "(^|[^A-Za-z0-9_])Form1([^A-Za-z0-9_]|$)")
     foreach(line IN LISTS naming)
-      list(APPEND misplaced "${source}: ${line} (Form1 is named only in window/, main.cpp and site/)")
+      list(APPEND misplaced "${source}: ${line} (Form1 is named only in window/, main.cpp, site/ and guide/)")
     endforeach()
   endif()
   file(STRINGS ${root}/${source} lines REGEX "${include}")
@@ -66,6 +67,9 @@ foreach(source IN LISTS program_sources)
       if(source MATCHES "^toolkit/headless/" OR source MATCHES "^toolkit/[a-z0-9]+/test_hooks\\.cpp$")
         list(APPEND allowed toolkit/access.h)
       endif()
+      if(source MATCHES "^toolkit/headless/")
+        list(APPEND allowed toolkit/picture.h)
+      endif()
       if(target AND NOT target IN_LIST allowed AND NOT target MATCHES "^${folder}")
         list(JOIN allowed ", " shown)
         list(APPEND misplaced "${source}: ${line} (a platform includes only ${shown} and its own folder)")
@@ -78,8 +82,8 @@ foreach(source IN LISTS program_sources)
       endif()
     elseif(source MATCHES "^rules/" AND target MATCHES "^computer/")
       list(APPEND misplaced "${source}: ${line} (rules/ knows no player: the window joins a record to the engine)")
-    elseif(source MATCHES "^site/" AND target MATCHES "^toolkit/headless/")
-      # The page's first frame is drawn on the headless platform.
+    elseif(source MATCHES "^(site|guide)/" AND target MATCHES "^toolkit/headless/")
+      # The page's first frame and the guide's pictures are drawn on the headless platform.
     elseif(target MATCHES "${platform_folder}")
       list(APPEND misplaced "${source}: ${line} (only a platform's own folder includes it)")
     endif()

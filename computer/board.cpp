@@ -7,7 +7,8 @@ Board::Board(const Position& position) : players_(position.players)
     owner_.fill(nobody);
     for (int cell = 0; cell < cellCount; ++cell) {
         freeCells_[cell] = freePlace_[cell] = static_cast<std::int8_t>(cell);
-        liveThrough_[cell] = cellLines.count[cell];
+        for (auto& open : openThrough_)
+            open[cell] = cellLines.count[cell];
     }
     for (int slot = 0; slot < players_; ++slot)
         for (Mask rest = position.cells[slot]; rest; rest &= rest - 1)
@@ -35,6 +36,9 @@ void Board::claim(int cell, int slot)
             continue;
         if (owner == nobody) {
             owner_[l] = static_cast<std::int8_t>(slot);
+            for (int other = 0; other < players_; ++other)
+                if (other != slot)
+                    closes(l, other);
         } else if (owner == slot) {
             if (balls == 2) {
                 twos(l, slot, +1);
@@ -43,23 +47,23 @@ void Board::claim(int cell, int slot)
                 threats_[slot] |= lineMasks[l] & ~occupied_;
             } else {
                 ++lines_[slot];
-                dies(l);
+                --liveLines_; // complete: no one can add to it
             }
         } else { // the line is spoilt for its owner
             if (balls == 3)
                 twos(l, owner, -1);
+            closes(l, owner);
             owner_[l] = mixed;
-            dies(l);
+            --liveLines_; // no one can complete it any more
         }
     }
 }
 
-// A line that no one can complete any more: one line fewer through each of its cells.
-void Board::dies(int line)
+// A line the slot can no longer complete: one open line fewer through each of its cells.
+void Board::closes(int line, int slot)
 {
-    --liveLines_;
     for (Mask rest = lineMasks[line]; rest; rest &= rest - 1)
-        --liveThrough_[std::countr_zero(rest)];
+        --openThrough_[slot][std::countr_zero(rest)];
 }
 
 // The free cells of a line of two of the slot's balls: one more line of two through each, or one fewer.
@@ -68,10 +72,10 @@ void Board::twos(int line, int slot, int change)
     for (Mask rest = lineMasks[line] & ~occupied_; rest; rest &= rest - 1) {
         const int cell = std::countr_zero(rest);
         const int count = twoLines_[slot][cell] += static_cast<std::int8_t>(change);
-        if (count >= 2)
-            forks_[slot] |= bit(cell);
-        else
-            forks_[slot] &= ~bit(cell);
+        for (int threats = 2; threats <= slotCount; ++threats) {
+            Mask& forks = forks_[slot][static_cast<std::size_t>(threats - 2)];
+            forks = count >= threats ? forks | bit(cell) : forks & ~bit(cell);
+        }
     }
 }
 

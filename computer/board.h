@@ -1,8 +1,9 @@
 #pragma once
 // A position as the engine plays it: each player's cells as a 64-bit mask, and what the 76
 // lines make of them, kept up to date move by move: the lines each player has completed, the
-// free cells that would complete a line (threats) and the free cells that would make two
-// threats at once (forks). Copying one is cheap; nothing is ever taken back.
+// free cells that would complete a line (threats), the free cells that would make two, three or
+// four threats at once (forks), and the lines each player could still complete through each
+// cell. Copying one is cheap; nothing is ever taken back.
 #include "computer/engine.h"
 #include "rules/lines.h"
 
@@ -64,19 +65,19 @@ public:
     // Whether no line can be completed any more: the lines stand as they will at the end.
     bool settled() const { return liveLines_ == 0; }
     int lines(int slot) const { return lines_[slot]; }
-    // Lines through the cell that someone could still complete.
-    int liveThrough(int cell) const { return liveThrough_[cell]; }
     // Free cells completing at least one line of the slot.
     Mask threats(int slot) const { return threats_[slot] & ~occupied_; }
-    // Free cells on two or more lines holding two of the slot's balls and no other's: taking one
-    // makes two threats at once.
-    Mask forks(int slot) const { return forks_[slot] & ~occupied_; }
+    // Free cells on at least this many lines (two to four) holding two of the slot's balls and
+    // no other's: taking one makes as many threats at once.
+    Mask forks(int slot, int threats = 2) const { return forks_[slot][static_cast<std::size_t>(threats - 2)] & ~occupied_; }
+    // Lines through the cell that the slot could still complete.
+    int openThrough(int slot, int cell) const { return openThrough_[slot][cell]; }
 
 private:
     static constexpr std::int8_t nobody = -1, mixed = -2;
     void claim(int cell, int slot);
     void twos(int line, int slot, int change);
-    void dies(int line);
+    void closes(int line, int slot);
 
     std::array<Mask, slotCount> cells_{};
     Mask occupied_ = 0;
@@ -86,13 +87,13 @@ private:
     int liveLines_ = rules::lineCount; // lines neither complete nor holding two players' balls
     std::array<int, slotCount> lines_{};
     std::array<Mask, slotCount> threats_{};
-    std::array<Mask, slotCount> forks_{};
+    std::array<std::array<Mask, slotCount - 1>, slotCount> forks_{}; // by the threats made, two to four
     std::array<std::int8_t, cellCount> freeCells_{};
     std::array<std::int8_t, cellCount> freePlace_{}; // each free cell's place in freeCells_
-    std::array<std::int8_t, cellCount> liveThrough_{};
     std::array<std::int8_t, rules::lineCount> owner_{};  // nobody, mixed, or the one slot on it
     std::array<std::int8_t, rules::lineCount> balls_{};
     std::array<std::array<std::int8_t, cellCount>, slotCount> twoLines_{}; // per slot and free cell
+    std::array<std::array<std::int8_t, cellCount>, slotCount> openThrough_{};
 };
 
 } // namespace computer

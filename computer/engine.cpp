@@ -1,6 +1,6 @@
 // The computer player: two players near the end are searched exactly; everywhere else a Monte
-// Carlo tree search chooses. Weaker strengths are the same search with fewer playouts and more
-// noise.
+// Carlo tree search chooses. Weaker strengths are the same search with fewer playouts, missing
+// more of their chances.
 #include "computer/engine.h"
 
 #include "computer/board.h"
@@ -9,6 +9,7 @@
 #include "computer/search.h"
 
 #include <bit>
+#include <iterator>
 
 namespace computer {
 
@@ -39,17 +40,18 @@ Refusal check(const Position& position) noexcept
 
 namespace {
 
-// One row a strength, weakest first. Expert's playouts take at most about 100 ms of a core natively
-// at the start of a game, where a playout is longest; its exact end at most a few. Medium is
-// about as strong as the engine that the strongest was before; Easy loses to a player who
-// completes and blocks lines, but takes its own.
-constexpr std::array<Effort, rules::strengthCount> efforts{{
-    {.playouts = 4, .noise = 300, .exactFree = 0},                        // beginner
-    {.playouts = 16, .noise = 100, .exactFree = 0},                       // easy
-    {.playouts = 80, .noise = 0, .exactFree = 0},                         // medium
-    {.playouts = 1000, .moves = 30'000, .noise = 0, .exactFree = 8},      // hard
-    {.playouts = 11000, .moves = 330'000, .noise = 0, .exactFree = 14},   // expert
-}};
+// One row a strength, weakest first: each a step a person can climb, tuned in the tournament. The
+// weaker ones search a little and overlook most chances; Expert's playouts take at most about
+// 100 ms of a core natively at the start of a game, where a playout is longest, and its exact end
+// at most a few.
+constexpr Effort efforts[] = {
+    {.playouts = 100, .overlook = 87},                                  // beginner
+    {.playouts = 150, .overlook = 74},                                  // easy
+    {.playouts = 200, .overlook = 52},                                  // medium
+    {.playouts = 200, .overlook = 20},                                  // hard
+    {.playouts = 11000, .moves = 330'000, .exactFree = 14},             // expert
+};
+static_assert(std::size(efforts) == rules::strengthCount, "one effort for each strength");
 
 } // namespace
 

@@ -52,6 +52,8 @@ struct Effort {
     int noise = 0;             // how far a weaker player's judgement strays, at random, in
                                // hundredths of a tie
     int exactFree = 0;         // two players: searched exactly to the end from this few free cells
+    int overlook = 0;          // how often, in hundredths, a beginner misses a chance: each cell
+                               // completing a line of three, its own or the next player's
 };
 Effort effortOf(rules::Strength strength) noexcept;
 

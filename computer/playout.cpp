@@ -20,24 +20,34 @@ int anyCell(Mask cells, Random& random)
 
 int tacticalMove(const Board& board, Random& random)
 {
-    const int me = board.turn();
+    const int me = board.turn(), players = board.players();
     if (const Mask mine = board.threats(me))
         return anyCell(mine, random);
     Mask theirs = 0, theirForks = 0;
     for (int other = board.next(me); other != me; other = board.next(other)) {
         theirs |= board.threats(other);
-        theirForks |= board.forks(other);
+        theirForks |= board.forks(other, players);
     }
     if (theirs)
         return anyCell(theirs, random);
-    if (const Mask forks = board.forks(me))
+    if (const Mask forks = board.forks(me, players))
         return anyCell(forks, random);
     if (theirForks)
         return anyCell(theirForks, random);
-    // Of two free cells drawn at random, the one more lines can still be made through.
-    const auto draw = [&] { return board.freeCell(static_cast<int>(random.below(static_cast<std::uint32_t>(board.freeCount())))); };
-    const int one = draw(), other = draw();
-    return board.liveThrough(other) > board.liveThrough(one) ? other : one;
+    if (random.below(2))
+        return board.freeCell(static_cast<int>(random.below(static_cast<std::uint32_t>(board.freeCount()))));
+    // The free cell on most lines the player could still complete, ties at random.
+    std::array<std::int8_t, cellCount> best{};
+    int most = -1, count = 0;
+    for (int place = 0; place < board.freeCount(); ++place) {
+        const int cell = board.freeCell(place), open = board.openThrough(me, cell);
+        if (open < most)
+            continue;
+        if (open > most)
+            most = open, count = 0;
+        best[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(cell);
+    }
+    return best[random.below(static_cast<std::uint32_t>(count))];
 }
 
 void playOut(Board& board, Random& random)

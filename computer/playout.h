@@ -1,8 +1,9 @@
 #pragma once
 // How a game goes on from a position when nobody searches: each player in turn completes a line
-// of its own if it can, else blocks one of another's, else makes a fork, else takes another's
-// fork cell, else takes the better of two free cells drawn at random, the one on more lines that
-// can still be made. And what the full board is worth to each player.
+// of its own if it can, else blocks one of another's, else makes a fork of as many threats as
+// there are players (one for each of the others to block, and one left), else takes such a cell
+// of another's, else, half the time, the free cell on most lines it could still complete, and
+// otherwise any free cell. And what the full board is worth to each player.
 #include "computer/board.h"
 #include "computer/random.h"
 

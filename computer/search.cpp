@@ -1,5 +1,6 @@
 #include "computer/search.h"
 
+#include "computer/moves.h"
 #include "computer/playout.h"
 
 #include <algorithm>
@@ -79,14 +80,6 @@ const Exploration& explorationFactors()
     return factors;
 }
 
-// The moves searched where the player to move or the next one has a line of three: completing
-// or blocking it; elsewhere every free cell.
-Mask movesOf(const Board& board)
-{
-    const Mask forced = board.threats(board.turn()) | board.threats(board.next(board.turn()));
-    return forced ? forced : board.free();
-}
-
 class Tree {
 public:
     Tree(const Board& root, const Effort& effort, Random& random)
@@ -94,13 +87,14 @@ public:
     {
         nodes_.reserve(4096);
         nodes_.push_back({});
-        grow(0, root_);
+        grow(0, rootMovesOf(root_, effort_, random_), root_.turn());
     }
 
     Searched run();
 
 private:
-    void grow(int node, const Board& board);
+    void grow(int node, const Board& board) { grow(node, movesOf(board, root_.turn()), board.turn()); }
+    void grow(int node, Mask moves, int mover);
     int select(int node) const;
     int playOnce(); // the moves it played
     int chosen();
@@ -113,12 +107,11 @@ private:
     std::vector<int> path_;
 };
 
-void Tree::grow(int node, const Board& board)
+void Tree::grow(int node, Mask moves, int mover)
 {
-    const Mask moves = movesOf(board);
     const int first = static_cast<int>(nodes_.size());
     for (Mask rest = moves; rest; rest &= rest - 1)
-        nodes_.push_back({.cell = static_cast<std::int8_t>(std::countr_zero(rest)), .mover = static_cast<std::int8_t>(board.turn())});
+        nodes_.push_back({.cell = static_cast<std::int8_t>(std::countr_zero(rest)), .mover = static_cast<std::int8_t>(mover)});
     nodes_[node].first = first;
     nodes_[node].count = static_cast<std::int8_t>(std::popcount(moves));
 }

@@ -1,6 +1,6 @@
 // Writes what the page shows before the program has loaded, in every language the program
 // speaks: the game's first frame as the program paints it on the headless toolkit, how to play
-// (as Markdown, for the page's text under the game area), the page's own lines, and the table the
+// (as Markdown, for the page's guide), the page's own lines, and the table the
 // page's head chooses its language by, made by the core's matcher. It runs at build time, under
 // Node.
 // Usage: first_frame OUT_DIR
@@ -9,6 +9,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless.h"
+#include "toolkit/headless/output.h"
 #include "toolkit/headless/snapshot.h"
 #include "toolkit/language.h"
 #include "toolkit/words.h"
@@ -16,19 +17,22 @@
 #include "window/help.h"
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The page's own words, around the program, a line each in words-LL.txt.
+using tk::headless::cssColor;
+
+// The page's own words, around the program, a line each in words-LL.txt; then its guide's title
+// and button, the program's.
 constexpr tk::Message pageWords[] = {
     tk::msg("Korvelle could not be loaded. Reload the page to try again."),
     tk::msg("Korvelle could not start in this browser."),
     tk::msg("Once the page has been opened, it plays without a network, and the browser can install it as an app."),
 };
+constexpr tk::Message guideWords[] = {tk::msg("How to Play"), tk::msg("OK")};
 
 std::string bcp47(std::string_view tag)
 {
@@ -46,11 +50,6 @@ std::string lower(std::string_view text)
     return out;
 }
 
-std::string css(tk::Color c)
-{
-    return "rgb(" + std::to_string(tk::RedOf(c)) + "," + std::to_string(tk::GreenOf(c)) + "," + std::to_string(tk::BlueOf(c)) + ")";
-}
-
 // The page's colours in each appearance the browser may ask for, from the first frame on, as
 // the program paints them: dark, then more contrast over it, then forced colours over both, in
 // the order the program reads them. Native controls go dark with the ground.
@@ -59,9 +58,9 @@ std::string appearanceStyle()
     std::string style;
     const auto colors = [](tk::Appearance appearance) {
         const tk::AppearanceAsked asked{appearance};
-        return "color-scheme: dark; --korvelle-window: " + css(tk::appearanceColor(tk::Role::ground, asked)) +
-               "; --korvelle-window-text: " + css(tk::appearanceColor(tk::Role::text, asked)) +
-               "; --korvelle-label-text: " + css(tk::appearanceColor(tk::Role::labelText, asked)) +
+        return "color-scheme: dark; --korvelle-window: " + cssColor(tk::appearanceColor(tk::Role::ground, asked)) +
+               "; --korvelle-window-text: " + cssColor(tk::appearanceColor(tk::Role::text, asked)) +
+               "; --korvelle-label-text: " + cssColor(tk::appearanceColor(tk::Role::labelText, asked)) +
                "; --korvelle-title: var(--korvelle-window); }";
     };
     style += "@media (prefers-color-scheme: dark) { :root { " + colors(tk::Appearance::dark) + " }\n";
@@ -71,14 +70,9 @@ std::string appearanceStyle()
     return style;
 }
 
-bool write(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 } // namespace
+
+using tk::headless::writeOutput;
 
 int main(int argc, char** argv)
 {
@@ -103,10 +97,13 @@ int main(int argc, char** argv)
         std::string words;
         for (const tk::Message& each : pageWords)
             words += tk::tr(each) + "\n";
+        for (const tk::Message& each : guideWords)
+            words += tk::tr(each) + "\n";
         const std::string name(tag);
-        if (!write(out + "/frame-" + name + ".html", frame->html) || !write(out + "/frame.css", frame->css + appearanceStyle()) ||
-            !write(out + "/how-to-play-" + name + ".md", howToPlayText(HowToPlayForm::markdown) + "\n") ||
-            !write(out + "/words-" + name + ".txt", words))
+        if (!writeOutput(out + "/frame-" + name + ".html", frame->html) ||
+            !writeOutput(out + "/frame.css", frame->css + appearanceStyle()) ||
+            !writeOutput(out + "/how-to-play-" + name + ".md", howToPlayMarkdown() + "\n") ||
+            !writeOutput(out + "/words-" + name + ".txt", words))
             return 1;
         // What the core's matcher makes of this language with its region and alone.
         const std::string language = lower(tag.substr(0, tag.find('_')));
@@ -116,5 +113,5 @@ int main(int argc, char** argv)
                 table += (table.empty() ? "" : ",") + ("\"" + key + "\":\"" + bcp47(tk::Languages()[*chosen]) + "\"");
         }
     }
-    return write(out + "/languages.json", "{" + table + "}") ? 0 : 1;
+    return writeOutput(out + "/languages.json", "{" + table + "}") ? 0 : 1;
 }

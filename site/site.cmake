@@ -1,11 +1,13 @@
 # Writes the site's page and service worker, after every build:
-#   cmake -DSITE=... -DHERE=... -DTARGET=... [-DWORKER=...] -DFRAME=... -DCOPIED=... -P site.cmake
+#   cmake -DSITE=... -DHERE=... -DTARGET=... [-DWORKER=...] -DFRAME=... -DPICTURES_DIR=... -DCOPIED=... -P site.cmake
 # The page takes in the game's first frame in every language (FRAME/frame-LL.html) and its style
 # sheet with the frame's places (page.css, FRAME/frame.css), inline so that nothing else holds the
 # frame back, and the script in its head that chooses the language (head.js.in, with the table and
 # the page's own lines of FRAME/); the policy allows that style and that script by their hashes.
-# Each language's frame and text show only under its <html lang>. Below the game area, how to
-# play, from data/how-to-play.md as each language has it. The page names the program and its
+# Each language's frame and text show only under its <html lang>. Below the game area, what the
+# page is; how to play, from data/how-to-play.md as each language has it, is a dialog for the
+# program to open, its picture's panels drawn once (PICTURES_DIR/pictures.svg, with their shape in
+# pictures.css) for every language's text to show. The page names the program and its
 # worker program. The service worker lists the site's files, the worker program's among them,
 # and names its cache by a hash of their content.
 cmake_policy(VERSION 3.25)
@@ -52,6 +54,7 @@ list(REMOVE_ITEM frames frame-en.html)
 list(PREPEND frames frame-en.html) # English first: the page's language until its head says another
 set(FIRST_FRAME "")
 set(ABOUT "")
+set(GUIDES "")
 set(WORDS "")
 set(hidden "")
 set(WORDS_SEPARATOR "")
@@ -67,23 +70,34 @@ foreach(name IN LISTS frames)
   string(REPLACE "name=\"korvelle-early-" "name=\"korvelle-early-${lang}-" frame "${frame}")
   string(APPEND FIRST_FRAME "${frame}")
   file(READ ${FRAME}/words-${tag}.txt lines)
-  string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n([^\n]*)" lines "${lines}")
+  string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)" lines "${lines}")
   quoted("${CMAKE_MATCH_1}" not_loaded)
   quoted("${CMAKE_MATCH_2}" not_started)
   set(offline "${CMAKE_MATCH_3}")
+  set(ok "${CMAKE_MATCH_5}")
+  string(REGEX REPLACE "\\(&.\\)$|&" "" guide_title "${CMAKE_MATCH_4}") # without an access key
   string(APPEND WORDS "${WORDS_SEPARATOR}\"${lang}\":[${not_loaded},${not_started}]")
   set(WORDS_SEPARATOR ",")
   set(HOW_TO_PLAY_SOURCE ${FRAME}/how-to-play-${tag}.md)
   how_to_play(html text)
   string(APPEND ABOUT "<section class=\"korvelle-about\" ${marked} aria-labelledby=\"korvelle-heading-${lang}\">\n"
-         "<h1 id=\"korvelle-heading-${lang}\">Korvelle</h1>\n${text}\n<p>${offline}</p>\n</section>\n")
+         "<h1 id=\"korvelle-heading-${lang}\">Korvelle</h1>\n<p>${offline}</p>\n</section>\n")
+  string(APPEND GUIDES "<dialog class=\"korvelle-question korvelle-guide\" ${marked} aria-labelledby=\"korvelle-guide-${lang}\">\n"
+         "<h1 id=\"korvelle-guide-${lang}\">${guide_title}</h1>\n<div class=\"korvelle-guide-text\">\n${text}\n</div>\n"
+         "<div><button type=\"button\">${ok}</button></div>\n</dialog>\n")
   string(APPEND hidden "html:not([lang=\"${lang}\"]) [data-language=\"${lang}\"] { display: none; }\n")
 endforeach()
 string(REGEX REPLACE "\n$" "" ABOUT "${ABOUT}")
+string(REGEX REPLACE "\n$" "" GUIDES "${GUIDES}")
+# The picture's symbols wait in a template, out of the first frame's way (building their SVG made
+# it a third slower), until the guide first opens.
+file(READ ${PICTURES_DIR}/pictures.svg PICTURES)
+set(PICTURES "<template class=\"korvelle-pictures\">${PICTURES}</template>")
 set(WORDS "{${WORDS}}")
 file(READ ${HERE}/page.css page)
 file(READ ${FRAME}/frame.css frame)
-set(STYLE "${page}${frame}/* Each language's first frame and text, under its <html lang> alone. */\n${hidden}")
+file(READ ${PICTURES_DIR}/pictures.css pictures)
+set(STYLE "${page}${frame}${pictures}/* Each language's first frame and text, under its <html lang> alone. */\n${hidden}")
 string(SHA256 style_digest "${STYLE}")
 base64_of_hex(${style_digest} STYLE_HASH)
 configure_file(${HERE}/head.js.in ${FRAME}/head.js @ONLY)

@@ -519,7 +519,7 @@ private slots:
         QTest::newRow("two spaces") << QString::fromStdString("move  " + written.substr(5)) << "none: not a job";
         QTest::newRow("another word") << QString::fromStdString("hint" + written.substr(4)) << "none: not a job";
         QTest::newRow("a seed past 64 bits") << QString::fromStdString(written + "0") << "none: not a job";
-        QTest::newRow("five players") << "move 5 0 0 0 0 0 64 0 0 0 1" << "none: the number of players is not 2, 3 or 4";
+        QTest::newRow("five players") << "move 5 0 0 0 0 0 64 0 0 0 0 1" << "none: the number of players is not 2, 3 or 4";
     }
     void aJobIsReadAsWrittenAndNothingElseIs()
     {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The include boundaries hold at every configure: a tree with an include planted across one, or
-# with Form1 named outside the game's window, its start and its page, fails to configure, with
+# with Form1 named outside the game's window, its start, its page and the guide's pictures, fails to configure, with
 # a line naming the file; the real tree configures.
 # Usage: tests/boundaries_test.sh CMAKE SOURCE_DIR
 set -euo pipefail
@@ -44,6 +44,9 @@ planted=(
     'toolkit/planted.cpp' '#include <emscripten/html5.h>'
     'site/planted.cpp' '#include <emscripten.h>'
     'site/planted.cpp' '#include "toolkit/qt/window.h"'
+    'guide/planted.cpp' '#include "toolkit/win32/win32.h"'
+    'guide/planted.cpp' '#include <QImage>'
+    'toolkit/qt/planted.cpp' '#include "toolkit/picture.h"'
     'toolkit/headless/planted.cpp' 'void snapshot(const Form1& form) {}'
     'computer/planted.cpp' '// the moves a Form1 offers'
     'worker.cpp' '#include "toolkit/web/web.h"'
@@ -53,7 +56,7 @@ for ((i = 0; i < ${#planted[@]}; i += 2)); do
     file=${planted[i]} line=${planted[i + 1]}
     rm -rf "$work/tree"
     mkdir "$work/tree"
-    for part in main.cpp worker.cpp board rules window computer toolkit site; do
+    for part in main.cpp worker.cpp board rules window computer toolkit site guide; do
         [ ! -e "$source/$part" ] || cp -r "$source/$part" "$work/tree/"
     done
     mkdir -p "$(dirname "$work/tree/$file")"

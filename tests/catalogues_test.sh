@@ -37,7 +37,7 @@ for lang in $(grep -v '^#' po/LINGUAS); do
     fi
 done
 msgfmt --desktop --template=data/io.korvelle.Korvelle.desktop -d po -o "$work/entry.desktop"
-cmake -DFORMAT=appstream -DTEMPLATE=data/io.korvelle.Korvelle.metainfo.xml.in \
+cmake -DFORMAT=appstream -DPLATFORM=linux -DTEMPLATE=data/io.korvelle.Korvelle.metainfo.xml.in \
     -DOUTPUT="$work/io.korvelle.Korvelle.metainfo.xml" -P cmake/how-to-play.cmake
 msgfmt --xml --template="$work/io.korvelle.Korvelle.metainfo.xml" -d po -o "$work/metainfo.xml"
 for lang in $(grep -v '^#' po/LINGUAS); do

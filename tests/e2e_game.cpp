@@ -6,6 +6,7 @@
 // a command that prints the controls' texts, the labels' words are read and checked too.
 #include "tests/pictures.h"
 #include "tests/screen_driver.h"
+#include "tests/seen_lines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -544,6 +545,38 @@ private slots:
         click(zoomed(cellMiddle(2), 1.5));
         QVERIFY2(shows(zoomed(ballPixel(2), 1.5), oracle::players[1].color), qPrintable(describe(zoomed(ballPixel(2), 1.5))));
         QVERIFY(shows(zoomed(turnLabel, 1.5), oracle::players[2].color));
+        QVERIFY(closeThroughTheWindowSystem(mainWindow));
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    // F1 opens How to Play in a window of its own, whose picture shows, read from the screen,
+    // a row, a column, a pillar, a diagonal of a plane and one through the cube; Escape closes
+    // it, and the game goes on.
+    void howToPlayShowsTheFiveKindsOfLine()
+    {
+        startOwnGame();
+        if (QTest::currentTestFailed())
+            return;
+        key("F1");
+        const QString title = "^" + QRegularExpression::escape(translated("How to Play")) + "$";
+        QString guide;
+        QVERIFY2(QTest::qWaitFor([&] {
+            guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+            return !guide.isEmpty();
+        }, windowDeadline), "no window opened titled How to Play");
+        QStringList kinds;
+        const bool seen = QTest::qWaitFor([&] {
+            const QImage shot = screen();
+            kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
+            return kinds == seen::fiveKinds;
+        }, screenDeadline);
+        QVERIFY2(seen, qPrintable("the guide's picture shows " + kinds.join(", ")));
+        xdotool({"windowfocus", "--sync", guide});
+        xdotool({"key", "--clearmodifiers", "Escape"});
+        QVERIFY(QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", title}).isEmpty(); }, windowDeadline));
+        click({290, 216}); // "4 Players?": the game goes on
+        QVERIFY(shows({190, 120}, oracle::players[3].color));
         QVERIFY(closeThroughTheWindowSystem(mainWindow));
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitCode(), 0);

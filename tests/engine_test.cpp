@@ -1,9 +1,10 @@
 // The computer player: its lines, threats and forks against the oracle's, the tactical playout's
-// rules, the positions it refuses, what each strength and the hint do in plain positions, Hard's
+// rules, the positions it refuses, what each strength and the hint do in plain positions, Expert's
 // forks, its exact end against a minimax of the test's own, and any legal position answered
 // with a free cell.
 #include "computer/board.h"
 #include "computer/engine.h"
+#include "computer/moves.h"
 #include "computer/playout.h"
 #include "oracles.h"
 #include "positions.h"
@@ -72,7 +73,9 @@ const OracleLines& oracleLines()
 // What the lines make of a position for one player, counted afresh from the oracle's lines.
 struct Counted {
     int lines = 0, open = 0;
-    Mask threats = 0, forks = 0;
+    Mask threats = 0;
+    std::array<Mask, 5> forks{}; // by the threats a cell makes at once, two to four
+    std::array<int, 64> openThrough{};
 };
 Counted counted(const Position& position, int slot)
 {
@@ -90,10 +93,14 @@ Counted counted(const Position& position, int slot)
         if (balls == 2)
             for (int cell = 0; cell < 64; ++cell)
                 twos[cell] += (line & free & bit(cell)) != 0;
+        if (balls < 4)
+            for (int cell = 0; cell < 64; ++cell)
+                result.openThrough[cell] += (line & bit(cell)) != 0;
     }
     for (int cell = 0; cell < 64; ++cell)
-        if (twos[cell] >= 2)
-            result.forks |= bit(cell);
+        for (int threats = 2; threats <= 4; ++threats)
+            if (twos[cell] >= threats)
+                result.forks[threats] |= bit(cell);
     return result;
 }
 
@@ -154,13 +161,13 @@ private:
     std::vector<std::int8_t> memo_;
 };
 
-// How many players have balls on the line.
-int countOwners(const Position& position, Mask line)
+// Every strength, weakest first.
+std::vector<Strength> everyStrength()
 {
-    int owners = 0;
-    for (int slot = 0; slot < position.players; ++slot)
-        owners += (position.cells[slot] & line) != 0;
-    return owners;
+    std::vector<Strength> all;
+    for (int s = 0; s < rules::strengthCount; ++s)
+        all.push_back(static_cast<Strength>(s));
+    return all;
 }
 
 // A strength's effort with few playouts: the same engine, quick enough for many positions.
@@ -245,7 +252,7 @@ private slots:
         QFETCH(Refusal, refusal);
         const Position position{cells, players, turn};
         QCOMPARE(computer::check(position), refusal);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
+        for (Strength strength : everyStrength()) {
             const Choice choice = refusal == Refusal::none ? computer::chooseMove(position, quick(strength), 7)
                                                            : computer::chooseMove(position, strength, 7);
             QCOMPARE(choice.refusal, refusal);
@@ -287,17 +294,13 @@ private slots:
                     const Counted expected = counted(position, slot);
                     QCOMPARE(board.lines(slot), expected.lines);
                     QCOMPARE(board.threats(slot), expected.threats);
-                    QCOMPARE(board.forks(slot), expected.forks);
+                    for (int threats = 2; threats <= 4; ++threats)
+                        QCOMPARE(board.forks(slot, threats), expected.forks[threats]);
+                    for (Mask rest = ~occupiedOf(position); rest; rest &= rest - 1)
+                        QCOMPARE(board.openThrough(slot, std::countr_zero(rest)), expected.openThrough[std::countr_zero(rest)]);
                     open += expected.open;
                 }
                 QCOMPARE(board.settled(), open == 0);
-                for (int cell = 0; cell < 64; ++cell) {
-                    int live = 0;
-                    for (Mask line : oracleLines().through[cell])
-                        live += std::popcount(line & ~occupiedOf(position)) > 0 && countOwners(position, line) < 2;
-                    if (!(occupiedOf(position) & bit(cell)))
-                        QCOMPARE(board.liveThrough(cell), live);
-                }
                 QCOMPARE(board.occupied(), occupiedOf(position));
                 Mask listed = 0;
                 for (int place = 0; place < board.freeCount(); ++place)
@@ -330,8 +333,8 @@ private slots:
         }
     }
 
-    // A playout completes a line of its own, else blocks another's, else makes a fork, else
-    // takes another's fork cell, whatever its seed.
+    // A playout completes a line of its own, else blocks another's, else makes a fork of as many
+    // threats as there are players, else takes such a cell of another's, whatever its seed.
     void playoutsPlayTactically_data()
     {
         QTest::addColumn<QString>("text");
@@ -348,6 +351,11 @@ private slots:
                                       << 2 << QList<int>{3};
         QTest::newRow("takes the other's fork cell") << "RR.. ...R ...R .... | B... .... .... .... | .... .B.. .... .... | .... .... ..B. .B.."
                                                      << 2 << QList<int>{3};
+        // Blue's row, column and pillar of two meet at 0: three threats, one for each of the others.
+        QTest::newRow("makes a fork of three, three players")
+            << ".BB. B... B..R ..G. | B... .... ..GR .... | B... .R.G ..G. ..R. | .... ...G .R.. .G.R" << 3 << QList<int>{0};
+        QTest::newRow("takes the other's fork of three, three players")
+            << ".RR. R... R..B ..G. | R... .... ..GB .... | R... .B.G ..G. ..B. | .... ...G .B.. .G.B" << 3 << QList<int>{0};
     }
     void playoutsPlayTactically()
     {
@@ -364,10 +372,64 @@ private slots:
         }
     }
 
-    // Every strength, whatever its seed, takes a line it can complete, and otherwise blocks the
-    // one line the next player could complete; so does the hint. In these positions the player to
-    // move, where it must block, has no two balls on an open line: no counter-threat is worth as
-    // much as the block.
+    // Where nothing is forced, a playout takes the cell on most lines the player could still
+    // complete half the time, and any free cell otherwise; and a fork of two is no fork with
+    // three players, where two others can block it.
+    void playoutsTakeTheMostOpenCellHalfTheTime()
+    {
+        // On the empty board the corners and the middle cells lie on seven lines: 16 of 64.
+        const computer::Board empty(Position{.players = 3});
+        // Blue's row and column of two meet at 0.
+        const Position twoLines = board(".BB. B... B... .... | .... .... ..GR .... | .... .... ..G. ..R. | .... ...G .R.. .G.R", 3);
+        const computer::Board fork(twoLines);
+        constexpr int draws = 400;
+        int open = 0, forkCell = 0;
+        for (std::uint64_t seed = 0; seed < draws; ++seed) {
+            computer::Random random(seed), again(seed);
+            open += computer::cellLines.count[computer::tacticalMove(empty, random)] == 7;
+            forkCell += computer::tacticalMove(fork, again) == 0;
+        }
+        // Half the time, and a quarter of the other half by chance: 62.5 %.
+        QVERIFY2(open > draws / 2 && open < draws * 3 / 4, qPrintable(QString::number(open)));
+        QVERIFY2(forkCell < draws / 2, qPrintable(QString::number(forkCell)));
+    }
+
+    // The lines of three the search answers at a node: the player searching counts on the next
+    // player to block the lines of those after it unless that player has a line of its own to
+    // complete; it takes the others to answer every line of three.
+    void searchAnswersTheLinesNoOneElseWill_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("searcher");
+        QTest::addColumn<Mask>("chances");
+        const QString green = "B... .B.. .... .... | .... .... ...B .... | GGG. .... .... ..R. | .... .... .R.. ...R";
+        const QString redAndGreen = "B... .B.. .... .... | .... .... ...B .... | GGG. .... .... .... | RRR. .... .... ....";
+        QTest::newRow("Green's line left to Red") << green << 3 << 0 << Mask{0};
+        QTest::newRow("Green's line, Red busy with its own") << redAndGreen << 3 << 0 << (bit(35) | bit(51));
+        QTest::newRow("another searching: Green's line answered") << green << 3 << 1 << bit(35);
+        QTest::newRow("two players: the other's line") << "B... .B.. .... .... | .... .... ...B .... | RRR. .... .... .... | .... .... .... ...."
+                                                       << 2 << 1 << bit(35);
+    }
+
+    void searchAnswersTheLinesNoOneElseWill()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, players);
+        QFETCH(int, searcher);
+        QFETCH(Mask, chances);
+        const Position position = board(text.toStdString(), players);
+        QCOMPARE(computer::check(position), Refusal::none);
+        QCOMPARE(position.turn, 0);
+        const computer::Board start(position);
+        QCOMPARE(computer::chancesOf(start, searcher), chances);
+        QCOMPARE(computer::movesOf(start, searcher), chances ? chances : start.free());
+    }
+
+    // Every strength that overlooks nothing, whatever its seed, takes a line it can complete, and
+    // otherwise blocks the one line the next player could complete; so does the hint. In these
+    // positions the player to move, where it must block, has no two balls on an open line: no
+    // counter-threat is worth as much as the block.
     void completesElseBlocksTheOneThreat_data()
     {
         QTest::addColumn<QString>("text");
@@ -397,8 +459,8 @@ private slots:
         QFETCH(QList<int>, expected);
         const Position position = board(text.toStdString(), players);
         QCOMPARE(computer::check(position), Refusal::none);
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert})
-            for (std::uint64_t seed = 0; seed < (strength == Strength::expert ? 2 : 6); ++seed) {
+        for (Strength strength : everyStrength())
+            for (std::uint64_t seed = 0; computer::effortOf(strength).overlook == 0 && seed < (strength == Strength::expert ? 2 : 6); ++seed) {
                 const Choice choice = computer::chooseMove(position, strength, seed);
                 QVERIFY2(expected.contains(choice.cell),
                          qPrintable(QStringLiteral("strength %1, seed %2 chose %3").arg(int(strength)).arg(seed).arg(choice.cell)));
@@ -406,13 +468,52 @@ private slots:
         QVERIFY(expected.contains(computer::hint(position).cell));
     }
 
-    // Where one move makes two lines of three at once, Hard makes it: the other can block only one.
-    void hardMakesAFork()
+    // A player who overlooks its chances misses the line it could complete and the block it
+    // should make as often as its effort says.
+    void anOverlookingPlayerMissesItsChances_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chance");
+        QTest::newRow("Blue's row") << "BBB. .... .... .... | .... .... .... .... | R... .R.. .... .... | .... .... .... ...R" << 3;
+        QTest::newRow("Red's diagonal") << "R... .... ...B .... | .... .R.. .... .... | .... .... ..R. .... | .B.. .... .... B..." << 63;
+    }
+
+    void anOverlookingPlayerMissesItsChances()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, chance);
+        const Position position = board(text.toStdString(), 2);
+        std::array<int, 3> taken{}; // by overlook 0, 50 and 100
+        constexpr int seeds = 40;
+        for (int level = 0; level < 3; ++level)
+            for (std::uint64_t seed = 0; seed < seeds; ++seed)
+                taken[level] += computer::chooseMove(position, computer::Effort{.playouts = 48, .overlook = 50 * level}, seed).cell == chance;
+        QCOMPARE(taken[0], seeds);
+        QVERIFY2(taken[1] > seeds / 4 && taken[1] < seeds * 3 / 4, qPrintable(QString::number(taken[1])));
+        QCOMPARE(taken[2], 0);
+    }
+
+    // However much it overlooks, the last free cell is taken, a chance or not.
+    void anOverlookingPlayerTakesTheLastCell()
+    {
+        Dice dice{0x6c617374u};
+        int lastChances = 0;
+        for (int game = 0; game < 20; ++game) {
+            const Position last = randomGame(dice, 2, 63);
+            const Mask free = ~occupiedOf(last);
+            lastChances += ((counted(last, last.turn).threats | counted(last, 1 - last.turn).threats) & free) != 0;
+            QCOMPARE(computer::chooseMove(last, computer::Effort{.playouts = 48, .overlook = 100}, 1).cell, std::countr_zero(free));
+        }
+        QVERIFY(lastChances > 0);
+    }
+
+    // Where one move makes two lines of three at once, Expert makes it: the other can block only one.
+    void expertMakesAFork()
     {
         // Blue: 0 and 1 on the first row, 7 and 11 down the last column; cell 3 is on both. Red's
         // block makes no line of three of its own.
         const Position position = board("BB.. ...B ...B .... | .... .... .... .... | .R.. .... ..R. .... | .... .R.. .... .R..", 2);
-        QCOMPARE(counted(position, 0).forks, bit(3));
+        QCOMPARE(counted(position, 0).forks[2], bit(3));
         for (std::uint64_t seed = 0; seed < 2; ++seed)
             QCOMPARE(computer::chooseMove(position, Strength::expert, seed).cell, 3);
     }
@@ -421,7 +522,7 @@ private slots:
     // seed chooses the same.
     void seedsBreakTies()
     {
-        for (Strength strength : {Strength::easy, Strength::medium, Strength::expert}) {
+        for (Strength strength : everyStrength()) {
             std::set<int> cells;
             for (std::uint64_t seed = 0; seed < 8; ++seed)
                 cells.insert(computer::chooseMove(Position{}, quick(strength), seed).cell);
@@ -430,9 +531,9 @@ private slots:
         }
     }
 
-    // With two players and as few free cells as Hard searches exactly, its move keeps the value of
+    // With two players and as few free cells as Expert searches exactly, its move keeps the value of
     // the position: it loses nothing of the best final difference of lines.
-    void hardIsExactNearTheEnd_data()
+    void expertIsExactNearTheEnd_data()
     {
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("game");
@@ -443,7 +544,7 @@ private slots:
                 QTest::addRow("%d free, game %d", free, game) << free << game;
     }
 
-    void hardIsExactNearTheEnd()
+    void expertIsExactNearTheEnd()
     {
         QFETCH(int, free);
         QFETCH(int, game);
@@ -462,10 +563,9 @@ private slots:
     void anyLegalPositionGetsAFreeCell()
     {
         Dice dice{0x66757a7aU};
-        const std::array<Strength, 3> strengths = {Strength::easy, Strength::medium, Strength::expert};
         for (int round = 0; round < 150; ++round) {
             const int players = 2 + dice.below(3);
-            const Strength strength = strengths[dice.below(3)];
+            const Strength strength = static_cast<Strength>(dice.below(rules::strengthCount));
             const int moves = dice.below(64);
             const Position position = round % 2 ? tacticalGame(dice, players, moves) : randomGame(dice, players, moves);
             const Choice choice = computer::chooseMove(position, quick(strength), dice.next());

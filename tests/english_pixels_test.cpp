@@ -50,16 +50,6 @@ void check(const QString& name, const QImage& picture)
                 QFAIL(qPrintable(QStringLiteral("%1 differs first at %2, %3").arg(name).arg(x).arg(y)));
 }
 
-// Chooses the menu bar's item as a player would, by its caption.
-void trigger(QWidget* window, const tk::Menu& item)
-{
-    for (QAction* menu : window->findChild<QMenuBar*>()->actions())
-        for (QAction* action : menu->menu()->actions())
-            if (action->text() == QString::fromStdString(item.Caption()))
-                return action->trigger();
-    QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
-}
-
 } // namespace
 
 class EnglishPixelsTest : public QObject {
@@ -101,9 +91,8 @@ private slots:
             support::setBoard(*form, "BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB  BBBB|RRRR|BBBB|RRRR  RRRR|BBBB|RRRR|BBBB");
             form->combos();
         }));
-        QWidget* window = tk::qtWidget(*form);
-        check("how-to-play", boxPicture([&] { trigger(window, form->HowToPlayItem()); }));
-        check("about", boxPicture([&] { trigger(window, form->AboutItem()); }));
+        check("how-to-play", boxPicture([&] { support::trigger(*form, form->HowToPlayItem()); }));
+        check("about", boxPicture([&] { support::trigger(*form, form->AboutItem()); }));
     }
 };
 

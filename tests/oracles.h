@@ -86,6 +86,65 @@ inline std::optional<int> cellAt(float x, float y)
     return std::nullopt;
 }
 
+// The kinds of straight line by how their cells step: along a row (the column changes), a column
+// (the row changes) or a pillar (the level changes), across a diagonal of a plane (two of them
+// change, in a level or upright) or through the cube (all three).
+enum class LineKind { row, column, pillar, planeDiagonal, cubeDiagonal };
+inline LineKind kindOf(const std::array<int, 4>& line)
+{
+    const int a = line[0], b = line[1];
+    const bool level = a / 16 != b / 16, row = a / 4 % 4 != b / 4 % 4, col = a % 4 != b % 4;
+    if (level + row + col == 3)
+        return LineKind::cubeDiagonal;
+    if (level + row + col == 2)
+        return LineKind::planeDiagonal;
+    return level ? LineKind::pillar : row ? LineKind::column : LineKind::row;
+}
+
+// The lines whose balls' middles four points are, as a picture shows a board at a scale and an
+// offset of its own (the same across and down): each line whose middles, moved and scaled to the
+// points' spread, lie each within the tolerance of a point. Lines that are each other's
+// neighbours look alike in a picture without its board's edges: all of them are found.
+struct Point {
+    double x, y;
+};
+inline std::vector<std::array<int, 4>> linesSeenAt(const std::vector<Point>& points, double tolerance)
+{
+    std::vector<std::array<int, 4>> seen;
+    if (points.size() != 4)
+        return seen;
+    const auto middleOf = [](const std::vector<Point>& of) {
+        Point m{0, 0};
+        for (const Point& p : of)
+            m = {m.x + p.x / of.size(), m.y + p.y / of.size()};
+        return m;
+    };
+    const auto spreadOf = [](const std::vector<Point>& of, Point m) {
+        double sum = 0;
+        for (const Point& p : of)
+            sum += (p.x - m.x) * (p.x - m.x) + (p.y - m.y) * (p.y - m.y);
+        return std::sqrt(sum);
+    };
+    const Point pointsMiddle = middleOf(points);
+    for (const auto& line : straightLines()) {
+        std::vector<Point> balls;
+        for (int cell : line) {
+            const Corner corner = ballCorner(cell);
+            balls.push_back({corner.x + 12.5, corner.y + 12.5});
+        }
+        const Point ballsMiddle = middleOf(balls);
+        const double scale = spreadOf(points, pointsMiddle) / spreadOf(balls, ballsMiddle);
+        const bool matches = std::all_of(balls.begin(), balls.end(), [&](Point ball) {
+            const Point at{pointsMiddle.x + (ball.x - ballsMiddle.x) * scale, pointsMiddle.y + (ball.y - ballsMiddle.y) * scale};
+            return std::any_of(points.begin(), points.end(),
+                               [&](Point p) { return std::hypot(p.x - at.x, p.y - at.y) <= tolerance; });
+        });
+        if (matches)
+            seen.push_back(line);
+    }
+    return seen;
+}
+
 // How far two colours stand apart to the eye, from 1 (the same) to 21 (black on white): WCAG
 // 2.1's contrast ratio of their relative luminances, from the sRGB components. Text wants 4.5,
 // lines and marks 3.

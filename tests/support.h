@@ -7,6 +7,8 @@
 #include "window/form1.h"
 
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -117,5 +119,15 @@ struct Answers {
         tk::OnEnd(nullptr);
     }
 };
+
+// Chooses the menu bar's item as a player would, by its caption.
+inline void trigger(const Form1& form, const tk::Menu& item)
+{
+    for (QAction* menu : tk::qtWidget(form)->findChild<QMenuBar*>()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QString::fromStdString(item.Caption()))
+                return action->trigger();
+    QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
+}
 
 } // namespace support

@@ -4,6 +4,7 @@
 #include "toolkit/device_pixels.h"
 #include "toolkit/form_window.h"
 #include "toolkit/later_queue.h"
+#include "toolkit/picture.h"
 #include "toolkit/platform.h"
 
 #include <algorithm>
@@ -80,18 +81,7 @@ Bounds Shape::bounds() const
     return {left, top, left + edge(std::ceil(now_.Width)) + 2 * margin, top + edge(std::ceil(now_.Height)) + 2 * margin};
 }
 
-void Shape::paint(platform::Canvas& canvas) const
-{
-    // A caption's letters stand 14 pixels high in a box of 25, readable at a scale of 1.
-    constexpr double captionShare = 14.0 / 25;
-    const double scale = canvas.scale();
-    const platform::DeviceBox box = detail::ellipseBox(now_.Left, now_.Top, now_.Width, now_.Height, scale);
-    canvas.ellipse(box, now_.BorderWidth * scale, now_.BackStyle ? std::optional(now_.BackColor) : std::nullopt,
-                   detail::shown(now_.BorderColor, now_.BorderRole));
-    if (!caption_.empty())
-        canvas.text(box, caption_, std::min(now_.Width, now_.Height) * captionShare * scale,
-                    detail::shown(WindowText, Role::labelText));
-}
+void Shape::paint(platform::Canvas& canvas) const { detail::paintShape(canvas, now_, caption_); }
 
 // ---- Line
 
@@ -130,14 +120,32 @@ Bounds Line::bounds() const
     return {low(now_.X1, now_.X2), low(now_.Y1, now_.Y2), high(now_.X1, now_.X2), high(now_.Y1, now_.Y2)};
 }
 
-void Line::paint(platform::Canvas& canvas) const
+void Line::paint(platform::Canvas& canvas) const { detail::paintLine(canvas, now_); }
+
+namespace detail {
+
+void paintShape(platform::Canvas& canvas, const ShapeDesign& shape, const std::string& caption)
 {
-    platform::DeviceLine line = detail::snapLine(now_.X1, now_.Y1, now_.X2, now_.Y2, now_.BorderWidth, canvas.scale());
+    // A caption's letters stand 14 pixels high in a box of 25, readable at a scale of 1.
+    constexpr double captionShare = 14.0 / 25;
+    const double scale = canvas.scale();
+    const platform::DeviceBox box = ellipseBox(shape.Left, shape.Top, shape.Width, shape.Height, scale);
+    canvas.ellipse(box, shape.BorderWidth * scale, shape.BackStyle ? std::optional(shape.BackColor) : std::nullopt,
+                   shown(shape.BorderColor, shape.BorderRole));
+    if (!caption.empty())
+        canvas.text(box, caption, std::min(shape.Width, shape.Height) * captionShare * scale, shown(WindowText, Role::labelText));
+}
+
+void paintLine(platform::Canvas& canvas, const LineDesign& line)
+{
+    platform::DeviceLine snapped = snapLine(line.X1, line.Y1, line.X2, line.Y2, line.BorderWidth, canvas.scale());
     // A wide line ends round: a stroke through the middles of balls then ends alike at any
     // slant, inside the last ball, where a square end's corners would poke out on a diagonal.
-    line.roundEnds = now_.BorderWidth > 1;
-    canvas.line(line, detail::shown(now_.BorderColor, now_.BorderRole));
+    snapped.roundEnds = line.BorderWidth > 1;
+    canvas.line(snapped, shown(line.BorderColor, line.BorderRole));
 }
+
+} // namespace detail
 
 // ---- Labels and buttons
 

@@ -86,6 +86,7 @@ public:
     Color BorderColor() const { return now_.BorderColor; }
     const std::string& Caption() const { return caption_; }
     void Caption(const std::string& caption);
+    const Design& design() const { return now_; } // as it stands now
 
     detail::Bounds bounds() const override;
     void paint(platform::Canvas& canvas) const override;
@@ -119,6 +120,7 @@ public:
     float Y2() const { return now_.Y2; }
     void Y2(float y);
     Color BorderColor() const { return now_.BorderColor; }
+    const Design& design() const { return now_; } // as it stands now
     void BorderColor(Color color);
     int BorderWidth() const { return now_.BorderWidth; }
     void BorderWidth(int width);

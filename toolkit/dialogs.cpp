@@ -1,7 +1,10 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/fatal.h"
 #include "toolkit/later_queue.h"
+#include "toolkit/picture.h"
 #include "toolkit/platform.h"
+
+#include <memory>
 
 namespace tk {
 
@@ -39,6 +42,39 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title)
     if (buttons == vbOKOnly)
         return vbOK;
     return yes ? vbYes : vbNo;
+}
+
+void AboutBox(const std::string& prompt, const std::string& title)
+{
+    if (answerer) {
+        answerer(prompt, vbOKOnly, title);
+        return;
+    }
+    detail::deferred().enterModal();
+    platform::ask(withLineBreaks(prompt), title, platform::Buttons::ok, platform::Icon::program);
+    detail::deferred().leaveModal();
+}
+
+void ShowGuide(const std::string& title, const std::vector<GuidePart>& parts)
+{
+    std::vector<platform::GuidePart> shown;
+    std::vector<std::unique_ptr<detail::ShownPicture>> pictures;
+    std::string text;
+    for (const GuidePart& part : parts) {
+        shown.push_back({part.kind, part.text});
+        text += (text.empty() ? "" : "\n") + part.text;
+        if (const ShippedPicture* picture = part.picture.empty() ? nullptr : detail::shippedPicture(part.picture)) {
+            pictures.push_back(std::make_unique<detail::ShownPicture>(*picture, part.scale));
+            shown.back().picture = pictures.back().get();
+        }
+    }
+    if (answerer) {
+        answerer(text, vbOKOnly, title);
+        return;
+    }
+    detail::deferred().enterModal();
+    platform::showGuide(title, shown);
+    detail::deferred().leaveModal();
 }
 
 void End()

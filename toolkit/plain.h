@@ -44,6 +44,24 @@ struct Shortcut {
     std::int16_t key = 0;
 };
 
+// A shortcut as menus show it, "Ctrl+Shift+Z" or "F1", or, for the page, as aria-keyshortcuts
+// names its keys, "Control+Shift+Z"; empty for none. A letter's or a digit's key is its character.
+inline std::string shortcutText(const Shortcut& shortcut, bool aria = false)
+{
+    if (shortcut.key == 0)
+        return {};
+    std::string text;
+    if (shortcut.shift & vbCtrlMask)
+        text += aria ? "Control+" : "Ctrl+";
+    if (shortcut.shift & vbAltMask)
+        text += "Alt+";
+    if (shortcut.shift & vbShiftMask)
+        text += "Shift+";
+    if (shortcut.key >= vbKeyF1 && shortcut.key <= vbKeyF12)
+        return text + "F" + std::to_string(shortcut.key - vbKeyF1 + 1);
+    return text + static_cast<char>(shortcut.key);
+}
+
 // A menu item gives a command, or shows a check mark, or is one of a choice of one; or it parts
 // a menu's groups (a separator: no caption, no click), or names the group below it (a heading,
 // which takes no click and no access key).

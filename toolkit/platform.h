@@ -140,9 +140,37 @@ void post();
 void runPosted();
 
 // A modal message box owned by the program's window, its lines broken by "\n": a question
-// with Yes and No (true for Yes), or a note with OK alone (true).
+// with Yes and No (true for Yes), or a note with OK alone (true); beside the text, no icon or
+// the program's own (About).
 enum class Buttons { yesNo, ok };
-bool ask(const std::string& prompt, const std::string& title, Buttons buttons);
+enum class Icon { none, program };
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons, Icon icon = Icon::none);
+
+// A picture a guide shows, this many logical pixels in size: the core paints it, as a form paints
+// its shapes and lines, at the canvas's scale, in the appearance shown, on its ground, which the
+// platform fills first.
+class Picture {
+public:
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual Color ground() const = 0;
+    virtual void paint(Canvas& canvas) const = 0;
+
+protected:
+    ~Picture() = default;
+};
+
+// A part of a guide: a heading, a paragraph, an item of a list, or a picture over its caption
+// (pictures one after another stand side by side, wrapping as the width asks).
+struct GuidePart {
+    enum class Kind { heading, paragraph, item, picture } kind;
+    std::string text;
+    const Picture* picture = nullptr; // a picture's; none: its caption alone
+};
+// A modal window of the platform's own, owned by the program's window, in the system's
+// appearance, that shows a guide (How to Play) and scrolls where it is too tall for the screen,
+// with OK to close it. The page shows its own text of the guide, in the page's language.
+void showGuide(const std::string& title, const std::vector<GuidePart>& parts);
 
 // Text kept by name for the session of a page: the browser's session storage, which lasts as long
 // as the tab, through reloads. Only a platform that keeps anything has one, and hands it to the
@@ -170,11 +198,6 @@ void showChrome(const Chrome& chrome);
 // The languages the system's own settings ask for, most wanted first, as POSIX or BCP 47 names;
 // none where the POSIX environment says it, which the core reads.
 std::vector<std::string> preferredLanguages();
-
-// Messages the platform holds translated beside the program, English first in each pair, in
-// the language of this tag: the page's own text of how to play, which its program's catalogues
-// leave out so as not to carry it twice. None on the desktops, whose catalogues hold everything.
-std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view tag);
 
 // Hides every window and makes the event loop return with this status.
 void quit(int status);

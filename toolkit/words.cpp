@@ -101,8 +101,6 @@ struct Words {
     std::vector<std::string_view> tags{"en"};
     std::vector<Table> catalogues{Table()}; // English's is empty: its messages are their own text
     std::optional<std::size_t> current;
-    std::vector<std::pair<std::string, std::string>> held; // the platform's, English first, in the current language
-
 
     Words()
     {
@@ -125,16 +123,9 @@ struct Words {
             std::vector<std::string> wanted = platform::preferredLanguages();
             if (wanted.empty())
                 wanted = languagesFromEnvironment();
-            use(matchLanguage(wanted, tags).value_or(0));
+            current = matchLanguage(wanted, tags).value_or(0);
         }
         return catalogues[*current];
-    }
-    void use(std::size_t language)
-    {
-        current = language;
-        held.clear();
-        if (language != 0)
-            held = platform::heldTranslations(tags[language]);
     }
 };
 
@@ -163,9 +154,6 @@ std::string tr(const Message& message)
         if (const std::string_view first = formAt(*found, 0); !first.empty())
             return std::string(first); // of a plural message, its first form, as gettext gives it
     }
-    for (const auto& [english, text] : words().held) // a few blocks of how to play, on the page
-        if (english == key && !text.empty())
-            return text;
     return message.id;
 }
 
@@ -236,7 +224,7 @@ bool UseLanguage(std::string_view tag)
 {
     const std::optional<std::size_t> found = words().indexOf(tag);
     if (found)
-        words().use(*found);
+        words().current = *found;
     return found.has_value();
 }
 

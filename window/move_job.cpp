@@ -37,6 +37,7 @@ std::string write(const Job& job)
     add(job.effort.moves);
     add(job.effort.noise);
     add(job.effort.exactFree);
+    add(job.effort.overlook);
     add(job.seed);
     return text;
 }
@@ -52,7 +53,7 @@ std::optional<Job> read(const std::string& text)
     for (std::uint64_t& cells : job.position.cells)
         whole = whole && take(rest, cells);
     whole = whole && take(rest, job.effort.playouts) && take(rest, job.effort.moves) && take(rest, job.effort.noise) &&
-            take(rest, job.effort.exactFree) && take(rest, job.seed);
+            take(rest, job.effort.exactFree) && take(rest, job.effort.overlook) && take(rest, job.seed);
     if (!whole || !rest.empty())
         return std::nullopt;
     return job;

@@ -86,6 +86,10 @@ Game playGame(const Pairing& pairing, int game)
         result.outcome = Outcome::win;
     else
         result.outcome = Outcome::loss;
+    if (result.outcome != Outcome::tie) {
+        const int winnerSeat = static_cast<int>(std::find(lines.begin(), lines.begin() + players, most) - lines.begin());
+        result.winner = (winnerSeat + players - shift) % players;
+    }
     return result;
 }
 

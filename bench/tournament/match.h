@@ -14,6 +14,7 @@ namespace tournament {
 struct Pairing {
     std::vector<Kind> lineup; // the first is the subject, the player reported on
     bool rotate = true;       // false: the subject always sits first
+    int fraction = 1;         // it plays this fraction of the run's games: 1, or 1 in 4, ...
 };
 
 std::string nameOf(const Pairing& pairing);
@@ -23,6 +24,7 @@ enum class Outcome { win, tie, loss };
 struct Game {
     int subjectSeat = 0; // 0 moves first
     Outcome outcome = Outcome::tie;
+    int winner = -1;     // the winner's place in the lineup; -1 for a tie
     int subjectLines = 0;
     double otherLines = 0; // the mean of the other seats' lines
     std::vector<double> subjectSeconds;

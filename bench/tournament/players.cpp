@@ -1,5 +1,6 @@
 #include "bench/tournament/players.h"
 
+#include <array>
 #include <ctime>
 
 namespace tournament {
@@ -12,49 +13,54 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The tournament's Hard is still the strongest, Expert, until it seats every strength.
-rules::Strength strengthOf(Kind kind)
+constexpr std::array<const char*, kindCount> names = {"Beginner", "Easy", "Medium", "Hard", "Expert",
+                                                       "novice", "greedy", "planner", "random", "Hard 1.1"};
+
+// Set before the games start, read only while they are played.
+std::array<std::optional<computer::Effort>, rules::strengthCount> tuned;
+
+computer::Effort effortOf(Kind strength)
 {
-    return kind == Kind::easy ? rules::Strength::easy : kind == Kind::medium ? rules::Strength::medium : rules::Strength::expert;
+    const auto& own = tuned[static_cast<std::size_t>(strength)];
+    return own ? *own : computer::effortOf(static_cast<rules::Strength>(strength));
 }
 
 yardsticks::Yardstick yardstickOf(Kind kind)
 {
     switch (kind) {
+    case Kind::novice: return yardsticks::noviceMove;
     case Kind::greedy: return yardsticks::greedyMove;
     case Kind::planner: return yardsticks::plannerMove;
     case Kind::random: return yardsticks::randomMove;
     case Kind::hardOneOne: return yardsticks::hardOneOneMove;
-    case Kind::easy: case Kind::medium: case Kind::hard: break;
+    default: return nullptr;
     }
-    return nullptr;
 }
 
 } // namespace
 
-const char* nameOf(Kind kind)
+const char* nameOf(Kind kind) { return names[static_cast<std::size_t>(kind)]; }
+
+std::optional<Kind> kindNamed(const std::string& name)
 {
-    switch (kind) {
-    case Kind::easy: return "Easy";
-    case Kind::medium: return "Medium";
-    case Kind::hard: return "Hard";
-    case Kind::greedy: return "greedy";
-    case Kind::planner: return "planner";
-    case Kind::random: return "random";
-    case Kind::hardOneOne: return "Hard 1.1";
-    }
-    return "?";
+    for (int kind = 0; kind < kindCount; ++kind)
+        if (name == names[static_cast<std::size_t>(kind)])
+            return static_cast<Kind>(kind);
+    return std::nullopt;
 }
 
-bool isEngine(Kind kind) { return kind == Kind::easy || kind == Kind::medium || kind == Kind::hard; }
+bool isEngine(Kind kind) { return static_cast<int>(kind) < rules::strengthCount; }
+
+void setEffort(Kind strength, const computer::Effort& effort) { tuned[static_cast<std::size_t>(strength)] = effort; }
 
 Move moveOf(Kind kind, const computer::Position& position, yardsticks::Random& random)
 {
     Move move;
     if (isEngine(kind)) {
+        const computer::Effort effort = effortOf(kind);
         const std::uint64_t seed = random.next();
         const double start = threadSeconds();
-        const computer::Choice choice = computer::chooseMove(position, strengthOf(kind), seed);
+        const computer::Choice choice = computer::chooseMove(position, effort, seed);
         move.seconds = threadSeconds() - start;
         move.cell = choice.cell;
         move.playouts = choice.playouts;

@@ -39,6 +39,11 @@ int greedyMove(const computer::Position& position, Random& random);
 // the board is quiet (planner.cpp).
 int plannerMove(const computer::Position& position, Random& random);
 
+// A person new to the game: it sees only the lines within one plane, notices each chance on them
+// (its own line to complete, another's three to block) three times in four, and otherwise takes a
+// free cell on the most of those lines still open to it.
+int noviceMove(const computer::Position& position, Random& random);
+
 // Any free cell, each as likely.
 int randomMove(const computer::Position& position, Random& random);
 

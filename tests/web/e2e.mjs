@@ -1,8 +1,9 @@
 // The web page played in the system's headless Chromium, driven through the DevTools protocol
 // (puppeteer-core) as a person would: real mouse, keyboard and touch input, and every check
 // read from screenshots. The page is served by a server this test starts on 127.0.0.1.
-// Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES   (exits 77, skipped, without Chromium)
-// ORACLE_LINES is the tests' program that prints the 76 lines of four.
+// Usage: node tests/web/e2e.mjs SITE_DIR ORACLE_LINES LINES_SEEN   (exits 77, skipped, without Chromium)
+// ORACLE_LINES is the tests' program that prints the 76 lines of four; LINES_SEEN the one that
+// reads a picture of the kinds of line and prints the kinds it shows.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -289,6 +290,155 @@ async function phoneGame(browser, url) {
 const lines = JSON.parse(execFileSync(process.argv[3], { encoding: 'utf8' }));
 check(lines.length === 76, `the oracle lists ${lines.length} lines`);
 
+// How to Play on the page: the guide in the page once, in its dialog and not under the game,
+// in the page's words (a tap or a click, the bar, the page's keys); its picture's panels show,
+// read from their pixels against the oracle's lines, the five kinds; on a phone it fits the
+// screen. About shows the game's icon.
+async function guide(browser, url) {
+  const page = await browser.newPage();
+  const p = await open(page, url, { ...roomy, deviceScaleFactor: 1 });
+  const [headings, under] = await page.evaluate(() => [
+    [...document.querySelectorAll('h2')].filter((h) => h.textContent === 'Taking turns').length,
+    document.querySelectorAll('.korvelle-about h2, .korvelle-about li').length]);
+  check(headings === 1 && under === 0, `the guide is in the page once (${headings}), none of it under the game (${under})`);
+  const barButton = async (caption) => (await page.evaluateHandle((text) => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
+    .find((button) => button.textContent === text), caption)).asElement();
+  // Each shortcut in its control's tooltip and named for screen readers, on the bar and its first frame.
+  const tips = await page.evaluate(() => [...document.querySelectorAll('.korvelle-bar:not([hidden]) button')]
+    .map((b) => `${b.textContent}=${b.title}/${b.getAttribute('aria-keyshortcuts') || ''}`));
+  const early = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  check(['Undo=Ctrl+Z/Control+Z', 'Redo=Ctrl+Shift+Z/Control+Shift+Z', 'Hint=H/H', 'How to Play=F1/F1', 'About Korvelle=/']
+    .every((tip) => tips.includes(tip)) && early.includes('title="Ctrl+Z" aria-keyshortcuts="Control+Z">Undo<'),
+        `the bar's shortcuts in their tooltips and aria-keyshortcuts: ${tips.join(', ')}`);
+  await (await barButton('How to Play')).click();
+  const box = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+  if (check(box !== null, 'How to Play opens the page\'s guide')) {
+    const text = await box.evaluate((d) => d.innerText);
+    const says = ['Tap or click a free cell', 'Under Computer', 'Ctrl+Shift+Z', 'F1 opens How to Play', 'Escape answers No'];
+    const never = ['mouse', 'menu', 'Ctrl+Q', 'Ctrl+Y', 'Windows', 'browser'];
+    check(says.every((words) => text.includes(words)) && !never.some((words) => text.includes(words)),
+          `the guide speaks of the page's ways alone: ${says.filter((w) => !text.includes(w)).concat(never.filter((w) => text.includes(w)))}`);
+    const shot = path.join(os.tmpdir(), `korvelle-lines-${process.pid}.png`);
+    await (await box.$('.korvelle-lines')).screenshot({ path: shot });
+    const kinds = JSON.parse(execFileSync(process.argv[4], [shot], { encoding: 'utf8' }));
+    fs.rmSync(shot, { force: true });
+    check(JSON.stringify(kinds) === JSON.stringify(['a row', 'a column', 'a pillar', 'a diagonal of a plane', 'a diagonal through the cube']),
+          `the guide's picture shows ${kinds.join(', ')}`);
+    await page.keyboard.press('Escape');
+    check(await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).then(() => true, () => false),
+          'Escape closes the guide');
+    // Dark: the guide and its picture's ground go dark, its lines light, its five kinds still there.
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await (await barButton('How to Play')).click();
+    const dark = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+    if (dark) {
+      const [dialogGround, panelGround, stroke] = await dark.evaluate((d) => [getComputedStyle(d).backgroundColor,
+        getComputedStyle(d.querySelector('.korvelle-lines svg')).backgroundColor,
+        getComputedStyle(document.querySelector('.korvelle-symbols line')).stroke]);
+      const darkShot = path.join(os.tmpdir(), `korvelle-lines-dark-${process.pid}.png`);
+      await (await dark.$('.korvelle-lines')).screenshot({ path: darkShot });
+      const darkKinds = JSON.parse(execFileSync(process.argv[4], [darkShot], { encoding: 'utf8' }));
+      fs.rmSync(darkShot, { force: true });
+      check(dialogGround === panelGround && dialogGround !== 'rgb(255, 255, 255)' && stroke !== 'rgb(0, 0, 0)' && darkKinds.length === 5 &&
+            !darkKinds.includes('no one kind of line'),
+            `dark, the guide is dark (${dialogGround}), its picture on it (${panelGround}), its lines ${stroke}, showing ${darkKinds}`);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 }).catch(() => null);
+    }
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  }
+  await p.click([90, 216]); // "2 Players?": the game goes on
+  await p.click(cellMiddle(0));
+  check(await p.shows(ballPixel(0), blue), 'after the guide, the game goes on');
+  await (await barButton('About Korvelle')).click();
+  const about = await page.waitForSelector('dialog[open] img.korvelle-icon', { timeout: 5000 }).catch(() => null);
+  const icon = about ? await about.evaluate((img) => img.decode().then(() => img.naturalWidth, () => 0)) : 0;
+  check(icon > 0, 'About shows the game\'s icon');
+  await page.keyboard.press('Enter');
+  // On a phone: the guide in the screen, its OK in reach, its panels each in view as it scrolls.
+  await open(page, url, phone(320, 568));
+  await page.evaluate(() => sessionStorage.clear());
+  await (await barButton('How to Play')).click();
+  const small = await page.waitForSelector('dialog.korvelle-guide[open]', { timeout: 5000 }).catch(() => null);
+  if (small) {
+    const [dialog, ok, panels] = await small.evaluate((d) => [d.getBoundingClientRect().toJSON(),
+      d.querySelector('button').getBoundingClientRect().toJSON(),
+      [...d.querySelectorAll('.korvelle-lines li')].map((li) => li.getBoundingClientRect().width)]);
+    check(dialog.left >= 0 && dialog.right <= 320 && dialog.bottom <= 568 && ok.bottom <= 568 && panels.every((w) => w >= 60),
+          `on a 320 × 568 phone the guide fits, its OK in view, its panels ${panels.map(Math.round)} wide`);
+    await page.keyboard.press('Escape');
+  }
+  await page.close();
+}
+
+// The menus' bar tidy at every size the tests use, in every language the page speaks: every
+// control in the bar and each of its words whole, and, where a group's controls stand in more
+// than one column, never one alone in a row (no strength by itself).
+async function barTidy(browser, url) {
+  const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
+  const probe = await browser.newPage();
+  await probe.goto(url);
+  const languages = await probe.evaluate(() => [...document.querySelectorAll('.korvelle-early-bar')].map((bar) => bar.lang));
+  await probe.close();
+  const untidy = [];
+  for (const language of languages) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument((tag) => Object.defineProperty(navigator, 'languages', { get: () => [tag] }), language);
+    for (const [width, height] of sizes) {
+      await open(page, url, phone(width, height));
+      const faults = await page.evaluate(() => {
+        const found = [];
+        const bar = document.querySelector('.korvelle-bar:not([hidden])').getBoundingClientRect();
+        for (const control of document.querySelectorAll('.korvelle-bar:not([hidden]) :is(button, label)')) {
+          const box = control.getBoundingClientRect();
+          if (box.left < bar.left - 0.5 || box.right > bar.right + 0.5) found.push(`${control.textContent} outside the bar`);
+          control.style.overflowWrap = 'normal'; // a word that could not stand whole would stick out
+          if (control.scrollWidth > control.clientWidth + 1) found.push(`${control.textContent} breaks a word`);
+          control.style.overflowWrap = '';
+        }
+        for (const grid of document.querySelectorAll('.korvelle-bar:not([hidden]) :is(.korvelle-menu, .korvelle-group)')) {
+          const rows = new Map();
+          for (const control of grid.querySelectorAll(':scope > :is(button, label)')) {
+            const top = Math.round(control.getBoundingClientRect().top);
+            rows.set(top, (rows.get(top) || 0) + 1);
+          }
+          const counts = [...rows.values()];
+          if (counts.length > 1 && counts.some((n) => n === 1) && counts.some((n) => n > 1))
+            found.push(`${grid.firstElementChild.textContent}: rows of ${counts}`);
+        }
+        return found;
+      });
+      if (faults.length) untidy.push(`${language} ${width} × ${height}: ${faults.join(', ')}`);
+    }
+    await page.close();
+  }
+  check(untidy.length === 0, `the bar is tidy in ${languages.length} languages at ${sizes.length} sizes` +
+        (untidy.length ? `: ${untidy.join('; ')}` : ''));
+}
+
+// "Play again?" stands aside, the board in view beside or above it, whatever the screen: a full
+// board taken up from the tab's session asks it at once.
+async function questionAside(browser, url) {
+  const cell = (c) => `${'BR'[c % 2]}${Math.floor(c / 16) + 1}${Math.floor(c / 4) % 4 + 1}${c % 4 + 1}`;
+  const full = `Korvelle record 2\n2 - easy: ${[...Array(64).keys()].map(cell).join(' ')}`;
+  const page = await browser.newPage();
+  for (const [width, height] of [[320, 568], [360, 640], [640, 360], [844, 390], [1280, 800]]) {
+    await open(page, url, phone(width, height));
+    await page.evaluate((text) => sessionStorage.setItem('korvelle.game', text), full);
+    await page.reload();
+    const box = await page.waitForSelector('dialog[open]', { timeout: 10000 }).catch(() => null);
+    if (!check(box !== null, `${width} × ${height}: the full board asks "Play again?"`)) continue;
+    const [question, board] = await page.evaluate((area) => [document.querySelector('dialog[open]').getBoundingClientRect().toJSON(),
+      document.querySelector(area).getBoundingClientRect().toJSON()], programArea);
+    const apart = question.top >= board.bottom || question.left >= board.right;
+    const inView = question.left >= 0 && question.top >= 0 && question.right <= width && question.bottom <= height;
+    check(apart && inView, `${width} × ${height}: "Play again?" in view and off the board (${Math.round(question.left)}-${Math.round(question.right)} × ${Math.round(question.top)}-${Math.round(question.bottom)}; the board to ${Math.round(board.right)} × ${Math.round(board.bottom)})`);
+    await page.keyboard.press('Escape'); // No: the game is over
+    await page.evaluate(() => sessionStorage.clear());
+  }
+  await page.close();
+}
+
 // The page's Web Workers as the page made them, each message from one held back while the test
 // holds them, with a count of the workers made and the jobs posted to them.
 const watchWorkers = (page) => page.evaluateOnNewDocument(() => {
@@ -501,9 +651,9 @@ async function inFrench(url) {
     const lang = await page.evaluate(() => document.documentElement.lang);
     const early = await shown('.korvelle-early button');
     const menus = await shown('.korvelle-early-bar legend');
-    const headings = await shown('.korvelle-about h2');
-    check(lang === 'fr' && JSON.stringify(early) === counts && menus[0] === 'Partie' && headings[0] === 'Comment jouer',
-          `before its program the page is French: lang ${lang}, ${JSON.stringify(early)}, menu ${menus[0]}, ${headings[0]}`);
+    const title = await page.evaluate(() => document.querySelector('.korvelle-guide[lang="fr"] h1').textContent);
+    check(lang === 'fr' && JSON.stringify(early) === counts && menus[0] === 'Partie' && title === 'Comment jouer',
+          `before its program the page is French: lang ${lang}, ${JSON.stringify(early)}, menu ${menus[0]}, its guide ${title}`);
     release();
     await page.waitForSelector(programArea);
     const buttons = await shown(`${programArea} button`);
@@ -588,13 +738,13 @@ async function offline(browser) {
     .then(() => true, () => false);
   check(controlled, 'the service worker controls the page');
   const [about, csp, refused] = await page.evaluate(() => {
-    const heading = document.querySelector('.korvelle-about h2');
+    const heading = document.querySelector('.korvelle-about h1');
     const below = heading.getBoundingClientRect().top >= document.querySelector('.korvelle-place').getBoundingClientRect().bottom;
     return [heading.checkVisibility() && below ? heading.textContent : '',
             document.querySelector('meta[http-equiv="Content-Security-Policy"]').content, self.refused];
   });
-  check(about === 'How to play' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
-        'the page says how to play, under the game area and a strict Content-Security-Policy');
+  check(about === 'Korvelle' && /script-src 'self' 'wasm-unsafe-eval'/.test(csp) && !/unsafe-inline/.test(csp),
+        'the page names the game under the game area, and a strict Content-Security-Policy');
   check(refused.length === 0, `the policy refuses nothing the page has, its inline style included: ${refused.join(', ')}`);
   // What the page showed before the game started stayed where it was: nothing jumped down.
   const shifted = await page.evaluate(() => new Promise((resolve) => {
@@ -624,9 +774,12 @@ await runSuite('e2e.mjs', async (browser, url) => {
   await touch(browser, url);
   await keyboardGame(browser, url);
   await screens(browser, url);
+  await barTidy(browser, url);
   await phoneGame(browser, url);
   await againstComputer(browser, url);
   await firstFrame(browser, url);
+  await guide(browser, url);
+  await questionAside(browser, url);
   await inFrench(url);
   await workerFails(browser);
   await offline(browser);

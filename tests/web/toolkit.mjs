@@ -52,6 +52,7 @@ async function groupedMenu(page) {
   const menu = await page.evaluate(() => {
     const fieldset = [...document.querySelectorAll('.korvelle-bar:not([hidden]) fieldset')]
       .find((group) => group.querySelector('legend').textContent === 'Probe');
+    fieldset.scrollIntoView({ block: 'end' }); // the bar's last menu, below the fold beside a bar of one column
     const group = fieldset.querySelector('[role=group]');
     const named = group && document.getElementById(group.getAttribute('aria-labelledby'));
     const rule = fieldset.querySelector('hr');

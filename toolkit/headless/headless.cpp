@@ -210,6 +210,8 @@ void clear()
     recorded.texts.clear();
     recorded.announced.clear();
     recorded.focused = 0;
+    recorded.asked.clear();
+    recorded.guides.clear();
 }
 
 void press(const Form& form, float x, float y, std::int16_t button, std::int16_t shift)
@@ -251,6 +253,12 @@ void paintAll(const Form& form, double scale)
         window->dirty = {0, 0, window->spec.width, window->spec.height};
         paint(form, scale);
     }
+}
+
+void paintPicture(const platform::Picture& picture, double scale)
+{
+    Canvas canvas(scale);
+    picture.paint(canvas);
 }
 
 std::optional<WindowState> windowState(const Form& form)
@@ -363,10 +371,30 @@ std::unique_ptr<Worker> makeWorker(Work does, WorkDone done) { return std::make_
 
 void post() { headless::posted = true; }
 
-bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons, Icon icon)
 {
+    headless::recorded.asked.push_back({prompt, title, buttons, icon});
     const bool yes = headless::answerer && headless::answerer(prompt, title);
     return buttons == Buttons::ok || yes;
+}
+
+void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
+{
+    headless::Guide guide{title, parts, {}};
+    std::string text;
+    for (GuidePart& part : guide.parts) {
+        text += (text.empty() ? "" : "\n") + part.text;
+        const std::size_t before = headless::recorded.painted.size();
+        if (part.picture)
+            headless::paintPicture(*part.picture);
+        guide.painted.emplace_back(headless::recorded.painted.begin() + static_cast<std::ptrdiff_t>(before),
+                                   headless::recorded.painted.end());
+        headless::recorded.painted.resize(before);
+        part.picture = nullptr; // the core's, gone once the guide is closed
+    }
+    headless::recorded.guides.push_back(std::move(guide));
+    if (headless::answerer)
+        headless::answerer(text, title);
 }
 
 void quit(int status) { headless::status = status; }
@@ -377,7 +405,6 @@ void showChrome(const Chrome& chrome) { headless::chrome = chrome; }
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's
 
-std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
 
 void showFatal(const std::string&, const std::string&) {} // the line is on the standard error stream
 

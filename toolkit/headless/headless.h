@@ -50,6 +50,18 @@ struct WindowState {
 };
 std::optional<WindowState> windowState(const Form& form);
 
+// A message box asked for, and a guide shown.
+struct Asked {
+    std::string prompt, title;
+    platform::Buttons buttons;
+    platform::Icon icon;
+};
+struct Guide {
+    std::string title;
+    std::vector<platform::GuidePart> parts; // without their pictures, the core's while shown
+    std::vector<std::vector<PaintCall>> painted; // each part's picture, painted at scale 1
+};
+
 // Everything that was asked of the window system since the last clear.
 struct Record {
     std::vector<platform::Bounds> invalidated;
@@ -57,6 +69,8 @@ struct Record {
     std::vector<TextCall> texts;
     std::vector<std::string> announced;
     int focused = 0; // how often the window took the focus
+    std::vector<Asked> asked;
+    std::vector<Guide> guides;
 };
 Record& record();
 void clear();
@@ -71,6 +85,9 @@ void keyPress(const Form& form, char32_t character, std::int16_t shift = 0);
 void paint(const Form& form, double scale = 1);
 // Paints all of the window, as a window system does when it first shows one.
 void paintAll(const Form& form, double scale = 1);
+// Paints a guide's picture at the scale given, as a guide's window would; the calls land in the
+// record.
+void paintPicture(const platform::Picture& picture, double scale = 1);
 
 // A push button clicked; nothing happens for a hidden one, as a person cannot click it.
 void click(const TextControl& button);
@@ -106,7 +123,9 @@ std::vector<std::string> heldJobs();
 // the event loop would; a job whose form has unloaded meanwhile is dropped.
 void finishHeldJobs(std::optional<std::string> instead = std::nullopt);
 
-// Who answers questions (empty: No); quit's status, or -1 while the program runs.
+// Who answers questions (empty: No), and sees each note and guide while it is shown (a guide's
+// prompt is its parts' texts, a line each, and what it answers does nothing); quit's status, or
+// -1 while the program runs.
 void answerWith(std::function<bool(const std::string& prompt, const std::string& title)> answerer);
 int quitStatus();
 

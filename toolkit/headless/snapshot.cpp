@@ -12,11 +12,6 @@ namespace tk::headless {
 
 namespace {
 
-std::string css(tk::Color c)
-{
-    return "rgb(" + std::to_string(c & 255) + "," + std::to_string((c >> 8) & 255) + "," + std::to_string((c >> 16) & 255) + ")";
-}
-
 std::string number(double value) // short: the page carries every digit
 {
     char text[32];
@@ -47,15 +42,15 @@ std::string svgOf(const PaintCall& call)
     switch (call.kind) {
     case PaintCall::line:
         return "<line" + a("x1", call.path.x1) + a("y1", call.path.y1) + a("x2", call.path.x2) + a("y2", call.path.y2) +
-               a("stroke", css(call.outline)) + a("stroke-width", call.path.width) +
+               a("stroke", cssColor(call.outline)) + a("stroke-width", call.path.width) +
                (call.path.roundEnds ? a("stroke-linecap", "round") : "") + "/>";
     case PaintCall::ellipse:
         return "<ellipse" + a("cx", box.left + box.width / 2) + a("cy", box.top + box.height / 2) + a("rx", box.width / 2) +
-               a("ry", box.height / 2) + a("fill", call.fill ? css(*call.fill) : "none") + a("stroke", css(call.outline)) +
+               a("ry", box.height / 2) + a("fill", call.fill ? cssColor(*call.fill) : "none") + a("stroke", cssColor(call.outline)) +
                a("stroke-width", call.size) + "/>";
     case PaintCall::text:
         return "<text" + a("x", box.left + box.width / 2) + a("y", box.top + box.height / 2) + a("font-size", call.size) +
-               a("fill", css(call.outline)) + ">" + escaped(call.letters) + "</text>";
+               a("fill", cssColor(call.outline)) + ">" + escaped(call.letters) + "</text>";
     }
     return {};
 }
@@ -66,10 +61,14 @@ std::string controlOf(const MenuState& item, std::size_t run)
 {
     const std::string caption = escaped(withoutAccessKey(item.caption));
     const std::string state = std::string(item.checked ? " checked" : "") + (item.enabled ? "" : " disabled");
+    // Its shortcut in its tooltip, and named for screen readers, as page.js gives them.
+    const std::string shortcut = shortcutText(item.spec.shortcut);
+    const std::string tip = shortcut.empty() ? "" : a("title", shortcut);
+    const std::string keys = shortcut.empty() ? "" : a("aria-keyshortcuts", shortcutText(item.spec.shortcut, true));
     if (item.spec.kind == MenuKind::command)
-        return R"(<button type="button")" + state + ">" + caption + "</button>";
-    return "<label><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
-           a("name", "korvelle-early-" + std::to_string(run)) + state + ">" + caption + "</label>";
+        return R"(<button type="button")" + tip + keys + state + ">" + caption + "</button>";
+    return "<label" + tip + "><input" + a("type", item.spec.kind == MenuKind::check ? "checkbox" : "radio") +
+           a("name", "korvelle-early-" + std::to_string(run)) + keys + state + ">" + caption + "</label>";
 }
 
 // The form's menus as the page's bar: a group of controls for each menu, in which a heading
@@ -119,6 +118,19 @@ std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 
 } // namespace
 
+std::string cssColor(Color c)
+{
+    return "rgb(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c)) + ")";
+}
+
+std::string svgElements(const std::vector<PaintCall>& calls)
+{
+    std::string svg;
+    for (const PaintCall& call : calls)
+        svg += svgOf(call);
+    return svg;
+}
+
 std::optional<Snapshot> snapshot(const Form& form)
 {
     paintAll(form);
@@ -131,19 +143,17 @@ std::optional<Snapshot> snapshot(const Form& form)
     std::ostringstream html, style;
     // The room and the place take their sizes from the page's style, as the program's area does.
     style << "/* The game's first frame, written by the build from the program's own. */\n"
-          << ":root { --korvelle-window: " << css(tk::WindowBackground) << "; --korvelle-window-text: " << css(tk::WindowText)
-          << "; --korvelle-label-text: " << css(tk::WindowText) << "; --korvelle-light: " << css(tk::ButtonHighlight)
+          << ":root { --korvelle-window: " << cssColor(tk::WindowBackground) << "; --korvelle-window-text: " << cssColor(tk::WindowText)
+          << "; --korvelle-label-text: " << cssColor(tk::WindowText) << "; --korvelle-light: " << cssColor(tk::ButtonHighlight)
           << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
           // The window's ground, which the page's appearances set as the program's are.
           << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; --korvelle-px: calc(100cqw / "
-          << width << "); background: var(--korvelle-window, " << css(window->spec.back) << "); }\n";
+          << width << "); background: var(--korvelle-window, " << cssColor(window->spec.back) << "); }\n";
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";
-    for (const PaintCall& call : record().painted)
-        html << svgOf(call);
-    html << "</svg>";
+    html << svgElements(record().painted) << "</svg>";
 
     int shownCount = 0;
     for (const TextState& text : window->texts) {
@@ -161,8 +171,8 @@ std::optional<Snapshot> snapshot(const Form& form)
         style << "." << name << " { left: " << part("100%", box.left, width) << "; top: " << part("100%", box.top, height)
               << "; width: " << part("100%", box.right - box.left, width)
               << "; height: " << part("100%", box.bottom - box.top, height)
-              << "; font-size: " << part("100cqw", text.spec.fontPixels, width) << "; background: " << css(text.back)
-              << "; --dark: " << css(text.shade) << "; }\n";
+              << "; font-size: " << part("100cqw", text.spec.fontPixels, width) << "; background: " << cssColor(text.back)
+              << "; --dark: " << cssColor(text.shade) << "; }\n";
     }
     html << "</div></div></div>" << barOf(menus(form), window->spec.title);
 

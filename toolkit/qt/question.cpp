@@ -4,17 +4,12 @@
 #include "toolkit/words.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace tk::platform {
 
@@ -35,60 +30,41 @@ protected:
     }
 };
 
-// A note too long for the screen (how to play, on a small one) is shown in a box of its own
-// that scrolls, about sixty characters a line, so that its OK stays in view.
+// A note too long for the screen (how to play once, or any long one) is shown in the guide's
+// window, which scrolls, so that its OK stays in view: one about sixty characters a line taller
+// than two thirds of the screen.
 constexpr int lineCharacters = 60;
-constexpr int roomThirds = 2; // of the screen's height that a box may take
-
-int roomOf(const QWidget& box)
-{
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() * roomThirds / 3 : 0;
-}
 
 bool tooTall(const QWidget& box, const QString& text)
 {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const QFontMetrics metrics(box.font());
     const QRect wrapped(0, 0, metrics.averageCharWidth() * lineCharacters, 1 << 20);
-    return metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() > roomOf(box);
+    return screen && metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() > screen->availableGeometry().height() * 2 / 3;
 }
 
-void showScrolling(const QString& text, const QString& title)
+// The program's icon, from its resources, at the size of a message box's own icons and sharp at
+// twice that.
+constexpr int iconPixels = 64;
+
+QPixmap programIcon(qreal ratio)
 {
-    QDialog box(QApplication::activeWindow());
-    qt::takeChrome(box);
-    box.setWindowTitle(title);
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setMargin(label->fontMetrics().averageCharWidth());
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(label);
-    scroll->setWidgetResizable(true);
-    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok);
-    ok->button(QDialogButtonBox::Ok)->setText(QString::fromStdString(tr("OK")));
-    QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(scroll);
-    layout->addWidget(ok);
-    const int lineWidth = QFontMetrics(box.font()).averageCharWidth() * lineCharacters;
-    const QMargins margins = layout->contentsMargins();
-    box.resize(lineWidth + scroll->verticalScrollBar()->sizeHint().width() + 2 * (margins.left() + margins.right()),
-               roomOf(box));
-    qt::keepSizeSafe(box);
-    ok->button(QDialogButtonBox::Ok)->setFocus();
-    box.exec();
+    QIcon icon;
+    for (int size : {iconPixels, 2 * iconPixels})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    return icon.pixmap(QSize(iconPixels, iconPixels), ratio);
 }
 
-bool answerOf(const QString& text, const QString& title, Buttons buttons)
+bool answerOf(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text);
     qt::takeChrome(box);
     if (buttons == Buttons::ok && tooTall(box, text)) {
-        showScrolling(text, title);
+        showGuide(title.toStdString(), {{GuidePart::Kind::paragraph, text.toStdString()}});
         return true;
     }
+    if (icon == Icon::program)
+        box.setIconPixmap(programIcon(box.devicePixelRatioF()));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) // its size is its layout's
         grid->addItem(new QSpacerItem(boxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
@@ -107,11 +83,11 @@ bool answerOf(const QString& text, const QString& title, Buttons buttons)
 }
 } // namespace
 
-bool ask(const std::string& prompt, const std::string& title, Buttons buttons)
+bool ask(const std::string& prompt, const std::string& title, Buttons buttons, Icon icon)
 {
     RepeatDropper dropper;
     qApp->installEventFilter(&dropper); // the box's buttons get the keys, not the box
-    const bool answer = answerOf(QString::fromStdString(prompt), QString::fromStdString(title), buttons);
+    const bool answer = answerOf(QString::fromStdString(prompt), QString::fromStdString(title), buttons, icon);
     qApp->removeEventFilter(&dropper);
     return answer;
 }

@@ -1,4 +1,5 @@
 #include "toolkit/qt/window.h"
+#include "toolkit/qt/canvas.h"
 #include "toolkit/qt/appearance.h"
 #include "toolkit/qt/menu_bar_style.h"
 
@@ -57,46 +58,6 @@ float toSingle(double v)
         return v > 0 ? infinity : -infinity;
     return static_cast<float>(v);
 }
-
-class Canvas final : public platform::Canvas {
-public:
-    Canvas(QPainter& painter, double zoom) : qt_(painter), scale_(painter.device()->devicePixelRatioF() * zoom) {}
-
-    // The painter works in logical pixels and scales them to the device itself, zoomed.
-    double scale() const override { return scale_; }
-
-    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
-    {
-        qt_.setPen(QPen(toQColor(outline), pen / scale_));
-        qt_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
-        qt_.drawEllipse(logical(box));
-    }
-
-    void line(const platform::DeviceLine& pixels, Color color) override
-    {
-        qt_.setPen(QPen(toQColor(color), pixels.width / scale_, Qt::SolidLine, pixels.roundEnds ? Qt::RoundCap : Qt::SquareCap));
-        qt_.drawLine(QPointF(pixels.x1 / scale_, pixels.y1 / scale_), QPointF(pixels.x2 / scale_, pixels.y2 / scale_));
-    }
-
-    void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
-    {
-        QFont font;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels / scale_))));
-        font.setBold(true);
-        qt_.setFont(font);
-        qt_.setPen(toQColor(color));
-        qt_.drawText(logical(box), Qt::AlignCenter, QString::fromStdString(text));
-    }
-
-private:
-    QRectF logical(const platform::DeviceBox& box) const
-    {
-        return {box.left / scale_, box.top / scale_, box.width / scale_, box.height / scale_};
-    }
-
-    QPainter& qt_;
-    const double scale_;
-};
 
 std::int16_t shiftOf(Qt::KeyboardModifiers keys)
 {
@@ -347,7 +308,6 @@ std::unique_ptr<Window> makeWindow(const WindowSpec& spec, WindowEvents& events)
 
 std::vector<std::string> preferredLanguages() { return {}; } // the environment's, as gettext reads it
 
-std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
 
 void post() { QTimer::singleShot(0, qApp, &runPosted); }
 

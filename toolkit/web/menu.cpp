@@ -10,9 +10,11 @@ namespace tk {
 
 namespace {
 // The page shows a window's menus as a bar of real controls beside its game area.
+// Its shortcut as the page shows it in the control's tooltip, and names it for screen readers.
 EM_JS(void, makeOnPage, (int window, int id, int parent, const char* caption, int kind, int checked, int enabled,
-                         int shift, int key, int keypad), {
-    Module.korvelle.makeMenu(window, id, parent, UTF8ToString(caption), kind, checked !== 0, enabled !== 0, shift, key, keypad);
+                         int shift, int key, int keypad, const char* shown, const char* named), {
+    Module.korvelle.makeMenu(window, id, parent, UTF8ToString(caption), kind, checked !== 0, enabled !== 0, shift, key,
+                             keypad, UTF8ToString(shown), UTF8ToString(named));
 });
 EM_JS(void, dropOnPage, (int id), { Module.korvelle.dropMenu(id); });
 EM_JS(void, captionOnPage, (int id, const char* caption), { Module.korvelle.captionMenu(id, UTF8ToString(caption)); });
@@ -31,7 +33,8 @@ public:
         if (!onAPage(spec.role))
             return; // a page cannot close its tab, and the browser zooms it: no control, and so no click
         makeOnPage(window, id_, parent ? parent->id_ : 0, spec.caption.c_str(), static_cast<int>(spec.kind),
-                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key, spec.keypad.key);
+                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key, spec.keypad.key,
+                   shortcutText(spec.shortcut).c_str(), shortcutText(spec.shortcut, true).c_str());
     }
     ~Item() override
     {

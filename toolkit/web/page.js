@@ -420,8 +420,9 @@ Module.korvelle = (() => {
     showText(id, shown) { controls.get(id).style.visibility = shown ? 'visible' : 'hidden'; },
     // A menu on the bar is a group; its commands are buttons, its check items check boxes and its
     // choice items radio buttons, named for screen readers by their captions. A heading opens a
-    // group of the menu's controls that it names, and a separator, a rule, closes it.
-    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, keypad) {
+    // group of the menu's controls that it names, and a separator, a rule, closes it. A shortcut,
+    // if any, is in its control's tooltip and named for screen readers (aria-keyshortcuts).
+    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, keypad, shortcut, keys) {
       const win = windows.get(window);
       const text = accessKeyless(caption);
       const menu = menus.get(parent);
@@ -465,6 +466,10 @@ Module.korvelle = (() => {
           element.append(input, text);
         }
         input.addEventListener('click', () => menuClick(id));
+        if (shortcut) {
+          element.title = shortcut;
+          input.setAttribute('aria-keyshortcuts', keys);
+        }
         (menu ? menu.into : win.bar).append(element);
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
         if (keypad) win.shortcuts.set(`${shift}:${keypad}`, id);
@@ -527,9 +532,9 @@ Module.korvelle = (() => {
       startJobs().postMessage({ id, job });
       if (failure) broke(failure);
     },
-    // Yes and No, or OK alone (then the answer is true however the box is closed).
-    // Its answers' words: Yes and No with their access keys' "&", and OK.
-    ask(prompt, title, yesNo, answers) {
+    // Yes and No, or OK alone (then the answer is true however the box is closed), beside the
+    // program's icon if asked. Its answers' words: Yes and No with their access keys' "&", and OK.
+    ask(prompt, title, yesNo, answers, withIcon) {
       ++asking;
       return new Promise((resolve) => {
         const dialog = document.createElement('dialog');
@@ -547,6 +552,14 @@ Module.korvelle = (() => {
         const buttons = document.createElement('div');
         buttons.append(...(yesNo ? [yes, no] : [yes]));
         dialog.append(heading, text, buttons);
+        if (withIcon) {
+          const icon = document.createElement('img');
+          icon.src = 'icon.svg';
+          icon.alt = '';
+          icon.className = 'korvelle-icon';
+          text.before(icon);
+          dialog.classList.add('korvelle-about-box');
+        }
         const answer = (value) => {
           document.removeEventListener('keydown', onKey, true);
           dialog.close();
@@ -569,6 +582,33 @@ Module.korvelle = (() => {
         document.body.append(dialog);
         dialog.showModal();
         yes.focus();
+      });
+    },
+    // The page's own guide in its language (how to play, written into the page by its build),
+    // as a modal dialog until OK or Escape closes it.
+    showGuide() {
+      const language = `[data-language="${document.documentElement.lang}"]`;
+      const dialog = document.querySelector(`.korvelle-guide${language}`) || document.querySelector('.korvelle-guide');
+      if (!dialog) return Promise.resolve();
+      const pictures = document.querySelector('template.korvelle-pictures'); // drawn once, for every language
+      if (pictures) pictures.replaceWith(pictures.content);
+      ++asking;
+      return new Promise((resolve) => {
+        const ok = dialog.querySelector('button');
+        // Closed and answered in one go, as the question is: the program goes on before any
+        // later event (the close event would come a task later).
+        const close = () => {
+          dialog.oncancel = ok.onclick = null;
+          dialog.close();
+          --asking;
+          resolve();
+          if (results.length) setTimeout(handResults, 0);
+        };
+        ok.onclick = close;
+        dialog.oncancel = (event) => { event.preventDefault(); close(); };
+        dialog.showModal();
+        dialog.querySelector('.korvelle-guide-text').scrollTop = 0;
+        ok.focus({ preventScroll: true });
       });
     },
     end(text) {

@@ -55,17 +55,6 @@ std::string languages()
     std::free(names);
     return out;
 }
-// How to play on the page, in English and in the language of the tag ("pt-BR"): each heading,
-// paragraph and item's text, in pairs, all separated by a unit separator.
-EM_JS(char*, aboutTexts, (const char* tag), {
-    const blocks = (language) => {
-        const about = document.querySelector(".korvelle-about[data-language=\"" + language + "\"]");
-        return about ? [...about.querySelectorAll("h2, p, li")].map((block) => block.textContent) : [];
-    };
-    const english = blocks("en"), translated = blocks(UTF8ToString(tag));
-    const pairs = translated.length === english.length ? english.flatMap((text, i) => [text, translated[i]]) : [];
-    return allocateUTF8(pairs.join(String.fromCharCode(31)));
-});
 std::vector<std::string> split(const std::string& text, char separator)
 {
     std::vector<std::string> out;
@@ -222,19 +211,6 @@ std::vector<std::string> preferredLanguages()
     std::vector<std::string> out = web::split(web::languages(), ',');
     std::erase(out, std::string());
     return out;
-}
-
-std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view tag)
-{
-    std::string name(tag);
-    std::replace(name.begin(), name.end(), '_', '-'); // as the page names it
-    char* texts = web::aboutTexts(name.c_str());
-    const std::vector<std::string> all = web::split(texts, '\x1f');
-    std::free(texts);
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (std::size_t i = 0; i + 1 < all.size(); i += 2)
-        pairs.emplace_back(all[i], all[i + 1]);
-    return pairs;
 }
 
 void quit(int)

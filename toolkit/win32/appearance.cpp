@@ -62,6 +62,8 @@ bool appsAreDark()
 
 } // namespace
 
+const Chrome& shownChrome() { return chrome; }
+
 void darkenTitleBar(HWND form, bool justMade)
 {
     const BOOL dark = chrome.appearance == Appearance::dark;
@@ -86,6 +88,7 @@ void showChrome(const Chrome& chrome)
 {
     const bool titleBarsChange = (chrome.appearance == Appearance::dark) != (win32::chrome.appearance == Appearance::dark);
     win32::chrome = chrome;
+    win32::repaintGuides();
     if (!titleBarsChange)
         return;
     EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) {

@@ -24,24 +24,6 @@ struct Bar {
 };
 std::map<HMENU, Bar> bars;
 
-std::wstring shortcutText(const Shortcut& shortcut)
-{
-    std::wstring text;
-    if (shortcut.shift & vbCtrlMask)
-        text += L"Ctrl+";
-    if (shortcut.shift & vbAltMask)
-        text += L"Alt+";
-    if (shortcut.shift & vbShiftMask)
-        text += L"Shift+";
-    if (shortcut.key >= vbKeyF1 && shortcut.key <= vbKeyF12)
-        text += L"F" + std::to_wstring(shortcut.key - vbKeyF1 + 1);
-    else if (shortcut.key == vbKeyPlus || shortcut.key == vbKeyMinus)
-        text += shortcut.key == vbKeyPlus ? L'+' : L'-';
-    else
-        text += static_cast<wchar_t>(shortcut.key); // a letter's or a digit's key code is its character
-    return text;
-}
-
 // A heading's words, where a screen reader finds an owner-drawn item's (its item data).
 struct Heading {
     MSAAMENUINFO named{MSAA_MENU_SIG, 0, nullptr};
@@ -191,7 +173,7 @@ private:
     {
         std::wstring text = win32::widen(caption);
         if (spec_.shortcut.key)
-            text += L"\t" + shortcutText(spec_.shortcut);
+            text += L"\t" + win32::widen(shortcutText(spec_.shortcut));
         return text;
     }
 

@@ -45,10 +45,14 @@ private:
     bool active_ = false;
 };
 
-// A note with OK alone too tall for a message box on the owner's screen, and the box that
+// A note with OK alone too tall for a message box on the owner's screen: the guide's window
 // shows it instead, scrolling.
 bool tooTallForMessageBox(HWND owner, const std::wstring& text);
-void showLongNote(HWND owner, const std::wstring& text, const std::wstring& title);
+
+// The colours the platform's own parts take now, as the core last gave them; and the guide's
+// window, if open, painted again in them.
+const Chrome& shownChrome();
+void repaintGuides();
 
 // Starts GDI+ once, before the first thing it draws; ends the program if it cannot.
 void startGdiplus();

@@ -1,4 +1,5 @@
 #include "toolkit/win32/win32.h"
+#include "toolkit/win32/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,55 +17,6 @@ namespace {
 constexpr wchar_t formClass[] = L"KorvelleForm";
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 HWND lastShown = nullptr;
-
-Gdiplus::Color toGdiplus(Color c) { return Gdiplus::Color(255, RedOf(c), GreenOf(c), BlueOf(c)); }
-
-// Draws in device pixels; the numbers it is given are logical.
-class Canvas final : public platform::Canvas {
-public:
-    Canvas(Gdiplus::Graphics& graphics, double scale) : g_(graphics), scale_(scale) {}
-
-    double scale() const override { return scale_; }
-
-    void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
-    {
-        const Gdiplus::RectF rect(real(box.left), real(box.top), real(box.width), real(box.height));
-        if (fill) {
-            Gdiplus::SolidBrush brush(toGdiplus(*fill));
-            g_.FillEllipse(&brush, rect);
-        }
-        Gdiplus::Pen outlinePen(toGdiplus(outline), real(pen));
-        g_.DrawEllipse(&outlinePen, rect);
-    }
-
-    void text(const platform::DeviceBox& box, const std::string& text, double pixels, Color color) override
-    {
-        const std::wstring wide = widen(text);
-        const Gdiplus::FontFamily family(captionFace(wide));
-        const Gdiplus::Font font(&family, real(pixels), Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
-        Gdiplus::StringFormat centred;
-        centred.SetAlignment(Gdiplus::StringAlignmentCenter);
-        centred.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-        const Gdiplus::SolidBrush brush(toGdiplus(color));
-        g_.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        g_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
-                      Gdiplus::RectF(real(box.left), real(box.top), real(box.width), real(box.height)), &centred, &brush);
-    }
-
-    void line(const platform::DeviceLine& pixels, Color color) override
-    {
-        Gdiplus::Pen pen(toGdiplus(color), real(pixels.width));
-        const Gdiplus::LineCap ends = pixels.roundEnds ? Gdiplus::LineCapRound : Gdiplus::LineCapSquare;
-        pen.SetStartCap(ends);
-        pen.SetEndCap(ends);
-        g_.DrawLine(&pen, real(pixels.x1), real(pixels.y1), real(pixels.x2), real(pixels.y2));
-    }
-
-private:
-    static Gdiplus::REAL real(double v) { return static_cast<Gdiplus::REAL>(v); }
-    Gdiplus::Graphics& g_;
-    double scale_;
-};
 
 class Window final : public platform::Window {
 public:
@@ -328,38 +280,14 @@ private:
         PAINTSTRUCT ps;
         const HDC screen = BeginPaint(hwnd_, &ps);
         const RECT r = ps.rcPaint;
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        if (w > 0 && h > 0) {
-            // Drawn whole into a back buffer, then copied: no flicker. GDI+ draws into the
-            // buffer's memory as an image, where it antialiases everywhere (Wine's GDI+ too);
-            // drawing on a device context it may fall back to aliased GDI.
-            BITMAPINFO info{};
-            info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-            void* pixels = nullptr;
-            const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-            if (bitmap) {
-                startGdiplus();
-                {
-                    Gdiplus::Bitmap image(w, h, 4 * w, PixelFormat32bppPARGB, static_cast<BYTE*>(pixels));
-                    Gdiplus::Graphics g(&image);
-                    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-                    // GDI+ puts pixel centres on whole numbers; the canvas's numbers have them
-                    // at half pixels.
-                    g.Clear(toGdiplus(back_));
-                    g.TranslateTransform(-0.5f - r.left, -0.5f - r.top);
-                    const double s = scale();
-                    Canvas canvas(g, s);
-                    events_.paint(canvas, {static_cast<int>(std::floor(r.left / s)), static_cast<int>(std::floor(r.top / s)),
-                                           static_cast<int>(std::ceil(r.right / s)), static_cast<int>(std::ceil(r.bottom / s))});
-                }
-                const HDC buffer = CreateCompatibleDC(screen);
-                const HGDIOBJ before = SelectObject(buffer, bitmap);
-                BitBlt(screen, r.left, r.top, w, h, buffer, 0, 0, SRCCOPY);
-                SelectObject(buffer, before);
-                DeleteDC(buffer);
-                DeleteObject(bitmap);
-            }
-        }
+        // Drawn whole into a back buffer, then copied: no flicker.
+        paintBuffered(screen, r, back_, [&](Gdiplus::Graphics& g) {
+            g.TranslateTransform(static_cast<Gdiplus::REAL>(-r.left), static_cast<Gdiplus::REAL>(-r.top));
+            const double s = scale();
+            Canvas canvas(g, s);
+            events_.paint(canvas, {static_cast<int>(std::floor(r.left / s)), static_cast<int>(std::floor(r.top / s)),
+                                   static_cast<int>(std::ceil(r.right / s)), static_cast<int>(std::ceil(r.bottom / s))});
+        });
         EndPaint(hwnd_, &ps);
     }
 
@@ -459,7 +387,6 @@ std::vector<std::string> preferredLanguages()
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> heldTranslations(std::string_view) { return {}; }
 
 void quit(int status)
 {
