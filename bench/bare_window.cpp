@@ -1,7 +1,8 @@
 // The yardsticks for start-up time and memory: a bare Qt window the size of the game's; with
 // the argument "button", the same window with one captioned push button; with "menus", that
-// window under a plain menu bar of the game's four menus and twenty-two items: the Computer menu's
-// two groups under their headings, with a separator between.
+// window under a plain menu bar of the game's four menus and twenty-six items: the View menu's
+// two groups and the Computer menu's, the Computer menu's under their headings, with a separator
+// between each menu's groups.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,8 +25,11 @@ int main(int argc, char** argv)
         for (const char* item : {"&New Game", "&Undo", "&Redo", "&Hint", "&Quit"})
             game->addAction(item);
         QMenu* view = bar->addMenu("&View");
-        for (const char* item : {"&Initials", "Last &Move", "&Lines"})
+        for (const char* item : {"I&nitials", "Last &Move", "&Lines"})
             view->addAction(item)->setCheckable(true);
+        view->addSeparator();
+        for (const char* item : {"Zoom &In", "Zoom &Out", "&Actual Size"})
+            view->addAction(item);
         QMenu* computer = bar->addMenu("&Computer");
         computer->addAction("Computer Plays")->setEnabled(false);
         for (const char* item : {"&Blue", "&Red", "&Green", "&Yellow"})

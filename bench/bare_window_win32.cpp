@@ -1,30 +1,39 @@
 // The yardsticks for start-up on Windows: a bare Win32 window the size of the game's, with one
 // captioned push button, as a program written straight against Win32 would make it; with the
-// argument "menus", that window under a plain menu bar of the game's four menus and twenty-two
-// items (the Computer menu's two groups under their headings, a separator between), their
-// shortcuts in an accelerator table (Redo's two, as the game's).
+// argument "menus", that window under a plain menu bar of the game's four menus and twenty-six
+// items (the View menu's two groups and the Computer menu's, the Computer menu's under their
+// headings, a separator between each menu's groups), their shortcuts in an accelerator table
+// (Redo's two and the zoom's seven, as the game's).
 #include <windows.h>
 
 #include <cstring>
 
 namespace {
 
-struct Item {
-    const wchar_t* caption; // with its shortcut's name after a tab
+struct Key {
     BYTE modifiers;
-    WORD key;         // 0: no shortcut
-    WORD ctrlKey = 0; // a second shortcut, with Ctrl: Redo's Ctrl+Y
+    WORD key; // 0: none
+};
+struct Item {
+    const wchar_t* caption; // with its first shortcut's name after a tab; none for a separator
+    Key keys[3] = {};       // its shortcuts: Redo's Ctrl+Y, the keypad's and Shift's for zoom
 };
 
-constexpr Item gameItems[] = {{L"&New Game\tCtrl+N", FCONTROL, 'N'},
-                              {L"&Undo\tCtrl+Z", FCONTROL, 'Z'},
-                              {L"&Redo\tCtrl+Shift+Z", FCONTROL | FSHIFT, 'Z', 'Y'},
-                              {L"&Hint\tH", 0, 'H'},
-                              {L"&Quit\tCtrl+Q", FCONTROL, 'Q'}};
-constexpr Item viewItems[] = {{L"&Initials\tM", 0, 'M'}, {L"Last &Move", 0, 0}, {L"&Lines\tL", 0, 'L'}};
+constexpr Item gameItems[] = {{L"&New Game\tCtrl+N", {{FCONTROL, 'N'}}},
+                              {L"&Undo\tCtrl+Z", {{FCONTROL, 'Z'}}},
+                              {L"&Redo\tCtrl+Shift+Z", {{FCONTROL | FSHIFT, 'Z'}, {FCONTROL, 'Y'}}},
+                              {L"&Hint\tH", {{0, 'H'}}},
+                              {L"&Quit\tCtrl+Q", {{FCONTROL, 'Q'}}}};
+constexpr Item viewItems[] = {{L"I&nitials\tM", {{0, 'M'}}},
+                              {L"Last &Move"},
+                              {L"&Lines\tL", {{0, 'L'}}},
+                              {nullptr}, // the separator before the zoom's
+                              {L"Zoom &In\tCtrl++", {{FCONTROL, VK_OEM_PLUS}, {FCONTROL | FSHIFT, VK_OEM_PLUS}, {FCONTROL, VK_ADD}}},
+                              {L"Zoom &Out\tCtrl+-", {{FCONTROL, VK_OEM_MINUS}, {FCONTROL, VK_SUBTRACT}}},
+                              {L"&Actual Size\tCtrl+0", {{FCONTROL, '0'}, {FCONTROL, VK_NUMPAD0}}}};
 constexpr const wchar_t* seatItems[] = {L"&Blue", L"&Red", L"&Green", L"&Yellow"};
 constexpr const wchar_t* strengthItems[] = {L"Begi&nner", L"&Easy", L"&Medium", L"&Hard", L"E&xpert"};
-constexpr Item helpItems[] = {{L"How to &Play\tF1", 0, VK_F1}, {L"&About Korvelle", 0, 0}};
+constexpr Item helpItems[] = {{L"How to &Play\tF1", {{0, VK_F1}}}, {L"&About Korvelle"}};
 
 UINT nextCommand = 100;
 
@@ -34,19 +43,22 @@ HMENU popupOf(const Item (&items)[n], ACCEL*& shortcuts)
 {
     const HMENU popup = CreatePopupMenu();
     for (const Item& item : items) {
+        if (!item.caption) {
+            AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
         const UINT command = nextCommand++;
         AppendMenuW(popup, MF_STRING, command, item.caption);
-        if (item.key)
-            *shortcuts++ = {static_cast<BYTE>(FVIRTKEY | item.modifiers), item.key, static_cast<WORD>(command)};
-        if (item.ctrlKey)
-            *shortcuts++ = {FVIRTKEY | FCONTROL, item.ctrlKey, static_cast<WORD>(command)};
+        for (const Key& key : item.keys)
+            if (key.key)
+                *shortcuts++ = {static_cast<BYTE>(FVIRTKEY | key.modifiers), key.key, static_cast<WORD>(command)};
     }
     return popup;
 }
 
 HMENU menuBar(HACCEL& accelerators)
 {
-    ACCEL table[16]; // eight shortcuts: the Game menu's six, the View menu's two
+    ACCEL table[16]; // sixteen shortcuts: the Game menu's six, the View menu's nine, Help's one
     ACCEL* shortcuts = table;
     const HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupOf(gameItems, shortcuts)), L"&Game");

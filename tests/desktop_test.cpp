@@ -106,8 +106,12 @@ private slots:
         const int top = tk::qtClientOrigin(form).y();
         QCOMPARE(barOf(form)->geometry(), QRect(0, 0, 384, top));
         QCOMPARE(tk::qtWidget(form)->size(), QSize(384, 408 + top));
-        for (QAction* title : barOf(form)->actions())
-            QVERIFY2(barOf(form)->rect().contains(barOf(form)->actionGeometry(title)), qPrintable(title->text()));
+        // Every title stands whole within the bar's height; at 20 pt the four are wider than the
+        // window, and the last is reached through the bar's extension button.
+        for (QAction* title : barOf(form)->actions()) {
+            const QRect at = barOf(form)->actionGeometry(title);
+            QVERIFY2(at.top() >= 0 && at.bottom() < top, qPrintable(title->text()));
+        }
         QCOMPARE(tk::qtWidget(form.Players(2))->geometry(), QRect(50, 200 + top, 81, 33));
         form.Players_Click(2);
         support::pressCell(form, 21);

@@ -4,6 +4,7 @@
 // may speak another language: KORVELLE_MENU_KEYS then names its Computer menu's access key and
 // Hard's ("alt+c h" in English), and KORVELLE_CATALOGUE its po/LL.po. Where KORVELLE_TEXTS names
 // a command that prints the controls' texts, the labels' words are read and checked too.
+#include "tests/pictures.h"
 #include "tests/screen_driver.h"
 #include "tests/seen_lines.h"
 
@@ -131,8 +132,9 @@ class EndToEndTest : public QObject {
 
     QString describe(QPoint at) { return driver::describe(screen(), origin + at); }
 
-    // The main window, and its client area below its menu bar, at a scale of its logical pixels.
-    void findMainWindow(const QString& notThis = {}, int scale = 1)
+    // The main window, and its client area below its menu bar, at a scale of its logical pixels
+    // (a screen's density, or the window's zoom).
+    void findMainWindow(const QString& notThis = {}, double scale = 1)
     {
         // Kept from the read that found it: a window being mapped can vanish from the next one.
         QVERIFY(QTest::qWaitFor([&] {
@@ -144,9 +146,30 @@ class EndToEndTest : public QObject {
         }, windowDeadline));
         const std::optional<QRect> place = windowGeometry(mainWindow);
         QVERIFY2(place, qPrintable("no place for window " + mainWindow));
-        origin = {place->left(), place->bottom() + 1 - 408 * scale}; // the client area is the window's below its menu bar
-        menuBar = {place->topLeft(), QPoint(place->left() + 384 * scale - 1, origin.y() - 1)};
+        origin = {place->left(), place->bottom() + 1 - zoomed(408, scale)}; // the client area is the window's below its menu bar
+        menuBar = {place->topLeft(), QPoint(place->left() + zoomed(384, scale) - 1, origin.y() - 1)};
     }
+
+    static int zoomed(int logical, double scale) { return int(std::lround(logical * scale)); }
+    static QPoint zoomed(QPoint logical, double scale) { return {zoomed(logical.x(), scale), zoomed(logical.y(), scale)}; }
+
+    // The client area, at a scale, as the screen shows it.
+    QImage clientArea(double scale) { return screen().copy(QRect(origin, QSize(zoomed(384, scale), zoomed(408, scale)))); }
+    // The whole main window, its menu bar too.
+    QImage windowPicture() { return screen().copy(QRect(menuBar.topLeft(), QPoint(origin.x() + menuBar.width() - 1, origin.y() + 407))); }
+
+    // Waits for the main window to take the size of its client area at a zoom, and finds it there.
+    void waitForZoom(double zoom)
+    {
+        const QString width = QStringLiteral("WIDTH=%1\n").arg(zoomed(384, zoom));
+        QVERIFY2(QTest::qWaitFor([&] { return (xdotool({"getwindowgeometry", "--shell", mainWindow}) + "\n").contains(width); },
+                                 screenDeadline),
+                 qPrintable(QStringLiteral("at %1 %: ").arg(zoom * 100) + xdotool({"getwindowgeometry", mainWindow})));
+        findMainWindow({}, zoom);
+    }
+
+    // The same game drawn on a screen of twice the density, from doubleScale, for the zoom's 200 %.
+    QImage densityPicture;
 
     void expectButtons()
     {
@@ -474,6 +497,8 @@ private slots:
         QCOMPARE(colorAt(screen(), origin + scaled(turnLabel)), oracle::players[0].color);
         clickScaled(QPointF(2 * 95 + 1, 2 * 10 + 1)); // logical (96, 11): cell 1
         QVERIFY(shows(scaled(ballPixel(1)), oracle::players[0].color));
+        QVERIFY(shows(scaled(turnLabel), oracle::players[1].color));
+        densityPicture = clientArea(2);
         // Two quick presses on neighbouring device pixels, either side of the edge between
         // cells 2 and 3 (logical x 136.75 at y 21): a double click to the window system, two
         // moves to the game.
@@ -500,6 +525,94 @@ private slots:
         QVERIFY(closeThroughTheWindowSystem(mainWindow)); // mid-game: ends the program at once
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    // Ctrl+Plus zooms the client area, drawn at the screen's own pixels, and Ctrl+0 gives back
+    // the window as it was; the same game played at 200 % is the picture a screen of twice the
+    // density shows; at 150 % the board is sharp and a press at a cell's zoomed place claims it;
+    // and the screen's 900 rows hold no more than 200 %.
+    void zoomByKeys()
+    {
+        startOwnGame();
+        if (QTest::currentTestFailed())
+            return;
+        const QImage actualSize = windowPicture();
+        key("ctrl+plus");
+        key("ctrl+plus");
+        waitForZoom(1.5);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(shows(zoomed(buttonFaces[2], 1.5), RGB(255, 255, 127))); // "4 Players?"
+        key("ctrl+0");
+        waitForZoom(1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(QTest::qWaitFor([&] { return windowPicture() == actualSize; }, screenDeadline),
+                 qPrintable("back at 100 %: " + pictures::differences(windowPicture(), actualSize)));
+
+        // doubleScale's game, step for step, at 200 %. Step for step, for what each step repaints:
+        // played otherwise (claims at 150 %, then the whole board painted anew at 200 %), some 230
+        // antialiased pixels of the slanted lines came out a grey level or three apart from the
+        // picture at twice the density, whose lines were last painted in parts, a claim's
+        // rectangle at a time.
+        key("ctrl+plus");
+        key("ctrl+equal");
+        key("ctrl+KP_Add");
+        waitForZoom(2);
+        if (QTest::currentTestFailed())
+            return;
+        const auto clickAtDevice = [&](QPoint at) { clickAt(origin + at); };
+        if (underWine) {
+            xdotool({"windowfocus", "--sync", mainWindow});
+            xdotool({"key", "--clearmodifiers", "Tab", "Tab", "Return"});
+        } else {
+            clickAtDevice(zoomed(QPoint(290, 216), 2));
+        }
+        QVERIFY(shows(zoomed(QPoint(190, 120), 2), oracle::players[3].color)); // "Yellow: 0"
+        const int cells[] = {0, 21, 42, 63};
+        for (int n = 0; n < 4; ++n) {
+            clickAtDevice(zoomed(cellMiddle(cells[n]), 2));
+            QVERIFY(shows(zoomed(ballPixel(cells[n]), 2), oracle::players[n].color));
+        }
+        clickAtDevice({141, 41});
+        QTest::qWait(200);
+        clickAtDevice({2 * 95 + 1, 2 * 10 + 1});
+        QVERIFY(shows(zoomed(ballPixel(1), 2), oracle::players[0].color));
+        QVERIFY(shows(zoomed(turnLabel, 2), oracle::players[1].color));
+        if (densityPicture.isNull())
+            QFAIL("doubleScale took no picture to compare with");
+        QVERIFY2(QTest::qWaitFor([&] { return clientArea(2) == densityPicture; }, screenDeadline),
+                 qPrintable("at 200 % against twice the density: " + pictures::differences(clientArea(2), densityPicture)));
+        key("ctrl+plus"); // 250 % would need 1,020 rows
+        QTest::qWait(300);
+        QVERIFY(xdotool({"getwindowgeometry", mainWindow}).contains("Geometry: 768x"));
+
+        key("ctrl+minus");
+        waitForZoom(1.5);
+        if (QTest::currentTestFailed())
+            return;
+        // Sharp: each grid line two whole rows of black (1.5 rounded), nothing grey beside it,
+        // where a picture scaled up from 100 % would smear one row over two or three.
+        QVERIFY(shows(zoomed(ballPixel(1), 1.5), oracle::players[0].color));
+        const QImage shot = screen();
+        for (const QPoint along : {QPoint(160, 10), QPoint(130, 250), QPoint(48, 390)}) { // clear of the balls
+            const QPoint at = origin + zoomed(along, 1.5);
+            QString profile;
+            int black = 0;
+            for (int y = at.y() - 4; y <= at.y() + 4; ++y) {
+                const tk::Color c = colorAt(shot, {at.x(), y});
+                profile += QStringLiteral(" %1").arg(tk::RedOf(c));
+                black += c == RGB(0, 0, 0);
+                QVERIFY2(c == RGB(0, 0, 0) || c == RGB(255, 255, 255), qPrintable("a grey row across a line:" + profile));
+            }
+            QVERIFY2(black == 2, qPrintable("the line across" + profile));
+        }
+        click(zoomed(cellMiddle(2), 1.5));
+        QVERIFY2(shows(zoomed(ballPixel(2), 1.5), oracle::players[1].color), qPrintable(describe(zoomed(ballPixel(2), 1.5))));
+        QVERIFY(shows(zoomed(turnLabel, 1.5), oracle::players[2].color));
+        QVERIFY(closeThroughTheWindowSystem(mainWindow));
+        QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitCode(), 0);
     }
 

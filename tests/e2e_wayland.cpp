@@ -122,6 +122,26 @@ private slots:
         xdotool({"mousemove", "--sync", "1015", "895"});
     }
 
+    // Zoomed and back, the window's size is fixed anew: maximise must stay safe after it.
+    void zoomInAndBack()
+    {
+        waitForMainWindow();
+        if (QTest::currentTestFailed())
+            return;
+        clickAt(origin + QPoint(300, 380)); // the keyboard's focus, off the buttons
+        // Beyond the client area's 384 pixels, inside the 480 of 125 %.
+        const auto widened = [&] { return colorAt(screen(), origin + QPoint(430, 300)) == RGB(255, 255, 255); };
+        QVERIFY(!widened());
+        xdotool({"key", "ctrl+plus"});
+        if (!QTest::qWaitFor(widened, windowDeadline))
+            QFAIL(qPrintable("not zoomed; " + keepScreen("zoomed")));
+        xdotool({"key", "ctrl+0"});
+        if (!QTest::qWaitFor([&] { return !widened(); }, windowDeadline))
+            QFAIL(qPrintable("not back at its size; " + keepScreen("back")));
+        expectStillRunning();
+        waitForMainWindow();
+    }
+
     void maximiseTheMainWindow()
     {
         waitForMainWindow();

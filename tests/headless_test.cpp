@@ -81,24 +81,32 @@ private slots:
     }
 
     // Painting what a claim invalidated draws that ball in the mover's colour, in device
-    // pixels at the device's scale, and the lines that cross its box.
+    // pixels at the device's scale times the window's zoom, and the lines that cross its box.
     void aClaimPaintsItsBall_data()
     {
         QTest::addColumn<double>("scale");
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("1.5") << 1.5;
-        QTest::newRow("2") << 2.0;
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1") << 1.0 << 100;
+        QTest::newRow("1.5") << 1.5 << 100;
+        QTest::newRow("2") << 2.0 << 100;
+        QTest::newRow("1 at 150 %") << 1.0 << 150;
+        QTest::newRow("2 at 125 %") << 2.0 << 125;
     }
     void aClaimPaintsItsBall()
     {
         QFETCH(double, scale);
+        QFETCH(int, zoom);
         Form1 form;
         form.Show();
+        while (form.Zoom() < zoom)
+            form.ZoomIn();
+        QCOMPARE(form.Zoom(), zoom);
+        scale *= zoom / 100.0;
         tk::headless::click(form.Players(3));
-        tk::headless::paint(form, scale);
+        tk::headless::paint(form, scale / (zoom / 100.0));
         tk::headless::clear();
         pressCell(form, 21);
-        tk::headless::paint(form, scale);
+        tk::headless::paint(form, scale / (zoom / 100.0));
         std::vector<tk::headless::PaintCall> balls;
         for (const tk::headless::PaintCall& call : record().painted)
             if (call.kind == tk::headless::PaintCall::ellipse)
@@ -108,6 +116,44 @@ private slots:
         QCOMPARE(balls.front().fill, oracle::players[0].color);
         QCOMPARE(balls.front().box.left, (box.x + 0.5) * scale);
         QCOMPARE(balls.front().box.width, 24 * scale);
+    }
+
+    // Each Zoom In takes the next step the screen's work area holds, and none beyond; Zoom Out
+    // and Actual Size go back; the zoom outlives an unload, and the next window is made at it.
+    void zoomStepsAsFarAsTheScreenHolds_data()
+    {
+        QTest::addColumn<double>("holds");
+        QTest::addColumn<std::vector<int>>("steps"); // after each Zoom In
+        QTest::addColumn<int>("out");                // after a Zoom Out from the last
+        QTest::newRow("a large screen") << 3.0 << std::vector<int>{125, 150, 200, 250, 300, 300} << 250;
+        QTest::newRow("1.6") << 1.6 << std::vector<int>{125, 150, 150} << 125;
+        QTest::newRow("2, just") << 2.0 << std::vector<int>{125, 150, 200, 200} << 150;
+        QTest::newRow("a small screen") << 1.0 << std::vector<int>{100} << 100;
+    }
+    void zoomStepsAsFarAsTheScreenHolds()
+    {
+        QFETCH(double, holds);
+        QFETCH(std::vector<int>, steps);
+        QFETCH(int, out);
+        tk::headless::screenHolds(holds);
+        Form1 form;
+        form.Show();
+        for (int step : steps) {
+            form.ZoomIn();
+            QCOMPARE(form.Zoom(), step);
+            QCOMPARE(tk::headless::windowState(form)->spec.zoom, step / 100.0);
+        }
+        const int most = steps.back();
+        form.Unload();
+        tk::headless::runPosted(); // the old window goes
+        form.Show();
+        QCOMPARE(tk::headless::windowState(form)->spec.zoom, most / 100.0);
+        form.ZoomOut();
+        QCOMPARE(form.Zoom(), out);
+        form.ActualSize();
+        QCOMPARE(form.Zoom(), 100);
+        QCOMPARE(tk::headless::windowState(form)->spec.zoom, 1.0);
+        tk::headless::screenHolds(3);
     }
 
     // A line of any width, set at run time, is drawn a whole number of device pixels wide on

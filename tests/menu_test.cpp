@@ -17,7 +17,7 @@ using tk::headless::menus;
 
 namespace {
 
-constexpr tk::Shortcut ctrl(char key) { return {tk::vbCtrlMask, key}; }
+constexpr tk::Shortcut ctrl(std::int16_t key) { return {tk::vbCtrlMask, key}; }
 
 // A form with a game's menus: commands, check items and a choice of one.
 struct Menued final : tk::Form {
@@ -101,6 +101,38 @@ private slots:
         QCOMPARE(items[1].spec.shortcut.key, std::int16_t('N'));
         QCOMPARE(items[9].spec.shortcut.key, tk::vbKeyF1);
         QCOMPARE(checkedOf(form), (std::vector<bool>{false, false, false, false, false, false, true, false, false, false}));
+    }
+
+    // A shortcut on a digit, + or - answers the keypad's same key too, with the same modifiers;
+    // one on a letter or a function key has none.
+    void theKeypadGivesTheSameCommand_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keypad");
+        QTest::newRow("0") << int('0') << 96;
+        QTest::newRow("9") << int('9') << 105;
+        QTest::newRow("+") << int(tk::vbKeyPlus) << int(tk::vbKeyAdd);
+        QTest::newRow("-") << int(tk::vbKeyMinus) << int(tk::vbKeySubtract);
+        QTest::newRow("N") << int('N') << 0;
+        QTest::newRow("F1") << int(tk::vbKeyF1) << 0;
+    }
+    void theKeypadGivesTheSameCommand()
+    {
+        QFETCH(int, key);
+        QFETCH(int, keypad);
+        struct One final : tk::Form {
+            explicit One(int key)
+                : tk::Form({.Caption = "One", .ClientWidth = 10, .ClientHeight = 10}),
+                  Item(*this, "Item", {.Caption = "&Item", .Level = 1, .Shortcut = ctrl(static_cast<std::int16_t>(key))})
+            {
+            }
+            tk::Sole<tk::Menu> Menu{*this, "Menu", {.Caption = "&Menu"}};
+            tk::Sole<tk::Menu> Item;
+        } form(key);
+        form.Show();
+        const tk::headless::MenuState item = menus(form).at(1);
+        QCOMPARE(int(item.spec.keypad.key), keypad);
+        QCOMPARE(item.spec.keypad.shift, std::int16_t(keypad ? tk::vbCtrlMask : 0));
     }
 
     // A form without menus has no bar.

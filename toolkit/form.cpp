@@ -4,9 +4,14 @@
 #include "toolkit/later_queue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tk {
+
+namespace {
+constexpr int zoomSteps[] = {100, 125, 150, 200, 250, 300}; // percent
+} // namespace
 
 namespace detail {
 
@@ -15,10 +20,10 @@ bool intersects(const Bounds& a, const Bounds& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar)
+FormWindow::FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar, double zoom)
     : form_(&form), design_(design),
       platformWindow_(platform::makeWindow({design.Caption, design.ClientWidth, design.ClientHeight,
-                                            shown(design.BackColor, Role::ground), keys, menuBar},
+                                            shown(design.BackColor, Role::ground), keys, menuBar, zoom},
                                            *this))
 {
     follow(*this);
@@ -145,7 +150,7 @@ void Form::Show()
 {
     if (!window_) {
         const bool menuBar = std::any_of(controls_.begin(), controls_.end(), [](auto* c) { return c->isMenu(); });
-        window_ = new detail::FormWindow(*this, design_, keys_, menuBar);
+        window_ = new detail::FormWindow(*this, design_, keys_, menuBar, zoom_ / 100.0);
         // The menus first: on Windows the window is made with its bar whole, and its frame laid
         // out once.
         for (const bool menus : {true, false})
@@ -166,6 +171,33 @@ void Form::Unload()
     leaving.retire();
     for (detail::Designed* control : controls_)
         control->drop();
+}
+
+void Form::ZoomIn()
+{
+    if (!window_)
+        return;
+    const double largest = window_->platformWindow().largestZoom();
+    const auto next = std::find_if(std::begin(zoomSteps), std::end(zoomSteps), [&](int step) { return step > zoom_; });
+    if (next != std::end(zoomSteps) && *next <= largest * 100 + 1e-6)
+        zoomTo(*next);
+}
+
+void Form::ZoomOut()
+{
+    const auto below = std::find_if(std::rbegin(zoomSteps), std::rend(zoomSteps), [&](int step) { return step < zoom_; });
+    if (below != std::rend(zoomSteps))
+        zoomTo(*below);
+}
+
+void Form::ActualSize() { zoomTo(zoomSteps[0]); }
+
+void Form::zoomTo(int percent)
+{
+    if (!window_ || percent == zoom_)
+        return;
+    zoom_ = percent;
+    window_->platformWindow().zoom(percent / 100.0);
 }
 
 void Form::SetFocus()

@@ -50,6 +50,14 @@ public:
     // The keys the form handles, from the next load on: where keys have other uses (a page
     // scrolls on Space and the arrows), these are left to the form alone.
     void HandlesKeys(Keys keys) { keys_ = std::move(keys); }
+    // The whole client area drawn larger, as a screen of a higher density draws it, in steps
+    // from 100 to 300 percent as far as the screen's work area holds it; places, presses and
+    // the layout keep their logical pixels. A zoom lasts through Unload and Show, until the
+    // program ends. Nothing happens while the form is not loaded.
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    int Zoom() const { return zoom_; } // percent
 
     virtual void Form_Load() {}
     virtual void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
@@ -70,8 +78,11 @@ public:
     void adopt(detail::Designed& control) { controls_.push_back(&control); }
 
 private:
+    void zoomTo(int percent);
+
     FormDesign design_;
     Keys keys_;
+    int zoom_ = 100;
     std::vector<detail::Designed*> controls_;
     detail::FormWindow* window_ = nullptr;
     friend struct detail::Access;

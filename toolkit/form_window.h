@@ -19,7 +19,7 @@ void stopFollowing(FormWindow& window);
 
 class FormWindow final : platform::WindowEvents {
 public:
-    FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar);
+    FormWindow(Form& form, const FormDesign& design, const Keys& keys, bool menuBar, double zoom);
     ~FormWindow();
 
     // The stacking order, drawn from the back: a new element enters at the back. Each element

@@ -11,7 +11,19 @@ namespace tk {
 namespace {
 bool namesAKey(std::int16_t key)
 {
-    return key == 0 || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key >= vbKeyF1 && key <= vbKeyF12);
+    return key == 0 || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key >= vbKeyF1 && key <= vbKeyF12) ||
+           key == vbKeyPlus || key == vbKeyMinus;
+}
+
+// The keypad's key for the same command, as desktop programs answer Ctrl with the keypad's +
+// as they answer Ctrl++: none for a letter or a function key.
+Shortcut onTheKeypad(Shortcut shortcut)
+{
+    if (shortcut.key >= '0' && shortcut.key <= '9')
+        return {shortcut.shift, static_cast<std::int16_t>(vbKeyNumpad0 + (shortcut.key - '0'))};
+    if (shortcut.key == vbKeyPlus || shortcut.key == vbKeyMinus)
+        return {shortcut.shift, shortcut.key == vbKeyPlus ? vbKeyAdd : vbKeySubtract};
+    return {};
 }
 
 bool partsGroups(MenuKind kind) { return kind == MenuKind::separator || kind == MenuKind::heading; }
@@ -66,8 +78,8 @@ Menu::Menu(detail::FormWindow& window, const Design& design) : window_(window), 
         detail::misuse(named(design) + " has a shortcut");
     checkCaption(design.Kind, design.Caption);
     platformItem_ = platform::makeMenuItem(window_.platformWindow(), parent_ ? parent_->platformItem_.get() : nullptr,
-                                           {design.Caption, design.Shortcut, design.Kind, design.Checked, design.Enabled,
-                                            design.Role});
+                                           {design.Caption, design.Shortcut, onTheKeypad(design.Shortcut), design.Kind,
+                                            design.Checked, design.Enabled, design.Role});
     platformItem_->onClick([this] { clicked(); });
     menus.push_back(this);
 }

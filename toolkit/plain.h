@@ -26,9 +26,19 @@ enum : std::int16_t {
     vbKeyF1 = 112,
     vbKeyF12 = 123,
 };
+// Keys that only shortcuts name, by the same codes. The main keyboard's + and - are Windows'
+// VK_OEM_PLUS and VK_OEM_MINUS; where + is the = key's shifted character, as on US keyboards,
+// = counts as +, with Shift or without.
+enum : std::int16_t {
+    vbKeyNumpad0 = 96, // to vbKeyNumpad0 + 9
+    vbKeyAdd = 107,    // the keypad's + and -
+    vbKeySubtract = 109,
+    vbKeyPlus = 187,
+    vbKeyMinus = 189,
+};
 
-// A menu item's shortcut: a key (a capital letter, a digit, or vbKeyF1 to vbKeyF12) with the
-// modifier keys held (vbCtrlMask and the others). Key 0: none.
+// A menu item's shortcut: a key (a capital letter, a digit, vbKeyPlus, vbKeyMinus, or vbKeyF1
+// to vbKeyF12) with the modifier keys held (vbCtrlMask and the others). Key 0: none.
 struct Shortcut {
     std::int16_t shift = 0;
     std::int16_t key = 0;
@@ -57,8 +67,10 @@ inline std::string shortcutText(const Shortcut& shortcut, bool aria = false)
 // which takes no click and no access key).
 enum class MenuKind { command, check, choice, separator, heading };
 // What a platform may place apart, leave out or give a second shortcut of its own: a page has no
-// Quit, as it cannot close its tab; on Windows, programs redo on Ctrl+Y as well.
-enum class MenuRole { none, quit, redo };
+// Quit, as it cannot close its tab, nor zoom, as the browser zooms it; on Windows, programs
+// redo on Ctrl+Y as well.
+enum class MenuRole { none, quit, redo, zoom };
+constexpr bool onAPage(MenuRole role) { return role != MenuRole::quit && role != MenuRole::zoom; }
 
 // Keys a form handles: named ones by their vbKey codes, the others by the characters they type.
 struct Keys {
@@ -120,12 +132,14 @@ struct WindowSpec {
     Color back = WindowBackground;
     Keys keys;
     bool menuBar = false; // above the client area, which keeps its size
+    double zoom = 1;      // the client area drawn larger, as at a higher density; the bar is not
 };
 
 // A menu item as the core has resolved it; "&" marks its access key.
 struct MenuSpec {
     std::string caption;
     Shortcut shortcut;
+    Shortcut keypad; // the same command from the keypad's key, not shown: Ctrl+keypad + for Ctrl++
     MenuKind kind = MenuKind::command;
     bool checked = false;
     bool enabled = true;

@@ -70,6 +70,13 @@ public:
     virtual void focus() = 0;
     // Tells assistive technology (a screen reader) this text now, as a polite announcement.
     virtual void announce(const std::string& text) = 0;
+    // Draws the client area, its controls and its presses at this factor from now on, the
+    // frame following it, as a screen of that much more density would; the menu bar keeps
+    // the desktop's size. The core's places stay logical; the canvas's scale includes it.
+    virtual void zoom(double factor) = 0;
+    // The largest factor at which the window, its frame and menu bar included, fits the work
+    // area of the screen it is on.
+    virtual double largestZoom() = 0;
     // The client area's ground from now on, repainted with what the core paints next.
     virtual void backColor(Color ground) = 0;
 };

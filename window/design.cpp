@@ -67,9 +67,19 @@ Form1::Form1()
       ViewMenu(*this, "ViewMenu", {.Caption = tk::tr("&View")}),
       // TRANSLATORS: check items of the View menu: each claimed ball's initial shown, the last move
       // marked, and a stroke through every completed line
-      InitialsItem(*this, "InitialsItem", {.Caption = tk::tr("&Initials"), .Level = 1, .Shortcut = {0, 'M'}, .Kind = tk::MenuKind::check}),
+      InitialsItem(*this, "InitialsItem", {.Caption = tk::tr("I&nitials"), .Level = 1, .Shortcut = {0, 'M'}, .Kind = tk::MenuKind::check}),
       LastMoveItem(*this, "LastMoveItem", {.Caption = tk::tr("Last &Move"), .Level = 1, .Kind = tk::MenuKind::check}),
       LinesItem(*this, "LinesItem", {.Caption = tk::tr("&Lines"), .Level = 1, .Shortcut = {0, 'L'}, .Kind = tk::MenuKind::check}),
+      // The zoom's group, after the aids': left off the page with its items, as the browser zooms.
+      ZoomSeparator(*this, "ZoomSeparator", {.Level = 1, .Kind = tk::MenuKind::separator, .Role = tk::MenuRole::zoom}),
+      // TRANSLATORS: the whole window drawn larger, smaller, and at its own size again, as
+      // desktop programs name these
+      ZoomInItem(*this, "ZoomInItem",
+                 {.Caption = tk::tr("Zoom &In"), .Level = 1, .Shortcut = {tk::vbCtrlMask, tk::vbKeyPlus}, .Role = tk::MenuRole::zoom}),
+      ZoomOutItem(*this, "ZoomOutItem",
+                  {.Caption = tk::tr("Zoom &Out"), .Level = 1, .Shortcut = {tk::vbCtrlMask, tk::vbKeyMinus}, .Role = tk::MenuRole::zoom}),
+      ActualSizeItem(*this, "ActualSizeItem",
+                     {.Caption = tk::tr("&Actual Size"), .Level = 1, .Shortcut = {tk::vbCtrlMask, '0'}, .Role = tk::MenuRole::zoom}),
       ComputerMenu(*this, "ComputerMenu", {.Caption = tk::tr("&Computer")}),
       // TRANSLATORS: the heading over the check items of the colours the computer plays
       SeatsHeading(*this, "SeatsHeading", {.Caption = tk::tr("Computer Plays"), .Level = 1, .Kind = tk::MenuKind::heading}),

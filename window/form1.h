@@ -52,9 +52,11 @@ public:
     // "Play again?" asked once more, as an event of its own, of a full board taken up from the
     // page's session.
     tk::Sole<tk::Timer> AskAgain;
-    // The menus: the game's commands, the aids shown, the computer's seats and strength, and help.
+    // The menus: the game's commands, the view (the aids shown, then the zoom), the computer's
+    // seats and strength, and help.
     tk::Sole<tk::Menu> GameMenu, NewGameItem, UndoItem, RedoItem, HintItem, QuitItem;
     tk::Sole<tk::Menu> ViewMenu, InitialsItem, LastMoveItem, LinesItem;
+    tk::Sole<tk::Menu> ZoomSeparator, ZoomInItem, ZoomOutItem, ActualSizeItem;
     // The Computer menu in two groups, each under its heading: the seats it plays, its strength.
     tk::Sole<tk::Menu> ComputerMenu, SeatsHeading, BlueItem, RedItem, GreenItem, YellowItem;
     tk::Sole<tk::Menu> StrengthSeparator, StrengthHeading;

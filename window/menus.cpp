@@ -13,6 +13,9 @@ void Form1::loadMenus()
     InitialsItem().OnClick([this] { showInitials(InitialsItem().Checked()); });
     LastMoveItem().OnClick([this] { chooseLastMove(LastMoveItem().Checked()); });
     LinesItem().OnClick([this] { chooseLines(LinesItem().Checked()); });
+    ZoomInItem().OnClick([this] { ZoomIn(); });
+    ZoomOutItem().OnClick([this] { ZoomOut(); });
+    ActualSizeItem().OnClick([this] { ActualSize(); });
     for (int slot = 0; slot < rules::slotCount; ++slot) {
         tk::Menu& item = seatItem(slot)();
         item.OnClick([this, slot, &item] { seat(slot, item.Checked()); });

@@ -10,12 +10,14 @@
 #include "toolkit/dialogs.h"
 #include "window/form1.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +59,11 @@ const std::array<Words, 4> words = [] {
 const std::string noMark;
 
 constexpr int pace = 500;      // milliseconds from a change of the game to the computer's move
-// The items the menus offer, in this order: the commands, the seats, the strengths, help and the
-// aids (Initials, Last Move, Lines).
+// The items the menus offer, in this order: the commands, the seats, the strengths, help, the
+// aids (Initials, Last Move, Lines) and the zoom.
 constexpr int firstSeat = 5, firstStrength = firstSeat + 4, firstHelp = firstStrength + rules::strengthCount;
-constexpr int firstAid = firstHelp + 2, menuItems = firstAid + 3;
+constexpr int firstAid = firstHelp + 2, firstZoom = firstAid + 3, menuItems = firstZoom + 3;
+constexpr int zoomSteps[] = {100, 125, 150, 200, 250, 300};
 
 // A strength's effort with a small budget, so that thousands of sessions run a second.
 computer::Effort smallEffort(rules::Strength strength)
@@ -320,7 +323,7 @@ struct Session {
         }
     }
 
-    // A menu item clicked: the Game menu's commands, the computer's seats and strengths, help.
+    // A menu item clicked: the Game menu's commands, the computer's seats and strengths, help, zoom.
     void menu(int which)
     {
         if (!form.Loaded())
@@ -336,6 +339,9 @@ struct Session {
         items[firstAid] = &form.InitialsItem();
         items[firstAid + 1] = &form.LastMoveItem();
         items[firstAid + 2] = &form.LinesItem();
+        items[firstZoom] = &form.ZoomInItem();
+        items[firstZoom + 1] = &form.ZoomOutItem();
+        items[firstZoom + 2] = &form.ActualSizeItem();
         const int askedBefore = asked;
         if (!deliver::click(*items[which]))
             return;
@@ -353,6 +359,10 @@ struct Session {
             seats[which - firstSeat] = !seats[which - firstSeat];
         } else if (which < firstHelp) {
             strength = which - firstStrength;
+        } else if (which >= firstZoom) {
+            // The game's places stay logical: the checks after every event see nothing of it.
+            expect(std::find(std::begin(zoomSteps), std::end(zoomSteps), form.Zoom()) != std::end(zoomSteps), "a zoom off its steps");
+            expect(which != firstZoom + 2 || form.Zoom() == 100, "Actual Size left a zoom");
         } else if (which >= firstAid && model.players) { // the aids are the board's
             if (which == firstAid)
                 marks = !marks;

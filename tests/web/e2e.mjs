@@ -55,6 +55,8 @@ async function twoGames(browser, url) {
   check(await page.evaluate(() => document.activeElement.textContent) === 'Yes', 'the focus is on Yes');
   await page.keyboard.press('Enter'); // Yes
   check(await p.question() === null, 'Enter answers');
+  const [, , refit] = await p.origin();
+  check(refit === 1, `the new window's area at the first one's scale, its bar gone with it (${refit})`);
   if (!(await expectButtons(p))) return;
   check(await p.shows(ballPixel(63), white), 'Yes starts a new game');
 
@@ -208,14 +210,26 @@ async function keyboardGame(browser, url) {
   for (const end = Date.now() + 5000; await p.markInk(0) !== 0 && Date.now() < end;);
   check(await p.markInk(0) === 0, 'M hides the marks');
   check(await p.shows(ballPixel(1), white) && await p.shows(turnLabel, blue), 'Ctrl chords and a taken cell claim nothing');
+  // The browser's zoom keys stay the browser's: the game area leaves Ctrl with =, -, 0 and the
+  // keypad's + and - alone, as the page has no zoom of its own.
+  await page.evaluate(() => {
+    self.korvelleChords = [];
+    addEventListener('keydown', (event) => { if (event.ctrlKey && event.key !== 'Control') self.korvelleChords.push(event.defaultPrevented); });
+  });
+  await page.keyboard.down('Control');
+  for (const key of ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract']) await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+  const prevented = await page.evaluate(() => self.korvelleChords);
+  check(prevented.length === 5 && !prevented.includes(true), `the browser's zoom keys are left to the browser (${prevented})`);
   await page.close();
 }
 
 // On a phone's screen, upright and on its side: the whole game area and the menus' bar in view
 // (the bar below the area on an upright screen, beside it otherwise), never a sideways scroll,
-// and a tap on a cell claims that cell. A large window keeps the scale of 1.
+// and a tap on a cell claims that cell. A large window the area fills, as far as the bar beside it
+// leaves room.
 async function screens(browser, url) {
-  const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800]];
+  const sizes = [[320, 568], [360, 640], [390, 844], [412, 915], [640, 360], [844, 390], [420, 440], [1280, 800], [1920, 1080]];
   const page = await browser.newPage();
   for (const [width, height] of sizes) {
     const p = await open(page, url, phone(width, height));
@@ -227,8 +241,8 @@ async function screens(browser, url) {
     const upright = height >= width;
     const placed = upright ? bar.top >= area.bottom : bar.left >= area.right;
     // A margin of 8 all round and between the area and the bar.
-    const expected = upright ? Math.min(1, (width - 16) / 384, (height - 24 - bar.height) / 408)
-                             : Math.min(1, (height - 16) / 408, (width - 24 - bar.width) / 384);
+    const expected = upright ? Math.min((width - 16) / 384, (height - 24 - bar.height) / 408)
+                             : Math.min((height - 16) / 408, (width - 24 - bar.width) / 384);
     check(inView(area) && inView(bar) && placed && wide <= width && Math.abs(fit - expected) < 0.001,
           `${width} × ${height}: the area at scale ${fit.toFixed(3)} and the bar ${upright ? 'below' : 'beside'} it in view, ` +
           `the page ${wide} wide`);
@@ -560,7 +574,7 @@ async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext(); // nothing kept from the other cases
   const page = await context.newPage();
   const release = await holdProgram(page);
-  const upright = { width: 420, height: 760 }; // tall enough for the area at scale 1 and the bar below it
+  const upright = { width: 400, height: 700 }; // the area at scale 1, its width the page's, the bar below it
   await page.setViewport(upright);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('.korvelle-early');
@@ -595,6 +609,25 @@ async function firstFrame(browser, url) {
   check(early.width === program.width && early.height === program.height && differing === 0,
         `the first frame before the program is the program's own, pixel for pixel (${differing} bytes differ)`);
   await context.close();
+  // Filling a wide window, the first frame is at the program's size and places: nothing moves as
+  // the program's takes its place (the buttons' borders, a whole pixel there, become the scale's).
+  const wide = await browser.createBrowserContext();
+  const widePage = await wide.newPage();
+  const releaseWide = await holdProgram(widePage);
+  await widePage.setViewport({ width: 1280, height: 800 });
+  await widePage.goto(url, { waitUntil: 'domcontentloaded' });
+  await widePage.waitForSelector('.korvelle-early');
+  const places = (room) => widePage.evaluate((selector) => [...document.querySelectorAll(`${selector} :is(.korvelle-place, button)`)]
+    .filter((element) => element.checkVisibility()).map((element) => element.getBoundingClientRect().toJSON()), room);
+  const earlyPlaces = await places('.korvelle-early');
+  releaseWide();
+  await widePage.waitForSelector(programArea);
+  const programPlaces = await places('.korvelle-room:not(.korvelle-early)');
+  const near = (a, b) => ['left', 'top', 'width', 'height'].every((side) => Math.abs(a[side] - b[side]) < 0.05);
+  check(earlyPlaces.length === 4 && programPlaces.length === 4 && earlyPlaces.every((box, i) => near(box, programPlaces[i])) &&
+        Math.abs(earlyPlaces[0].height - 784) < 0.05,
+        `at 1280 × 800 the first frame fills the window's height as the program's area does: ${JSON.stringify(earlyPlaces[0])}`);
+  await wide.close();
   // The program's script fails to load: the frame gives way to a line that says so.
   const failing = await browser.createBrowserContext();
   const failed = await failing.newPage();

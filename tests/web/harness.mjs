@@ -40,8 +40,9 @@ export async function launch({ args = [], ...options } = {}) {
   return browser;
 }
 
-// A window that shows the game area at scale 1, with the menus' bar beside it.
-export const roomy = { width: 600, height: 520 };
+// A window that shows the game area at scale 1, its height the area's and the margins', with the
+// menus' bar beside it, its cards two abreast.
+export const roomy = { width: 700, height: 424 };
 
 // The players' colours, in the order of play.
 export const blue = [127, 255, 255], red = [255, 127, 127], green = [127, 255, 127], yellow = [255, 255, 127];

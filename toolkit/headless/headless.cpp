@@ -21,6 +21,7 @@ int status = -1;
 int nextText = 1;
 AppearanceAsked asked; // light at first
 Chrome chrome;
+double largest = 3; // a screen that holds every zoom
 
 class Canvas final : public platform::Canvas {
 public:
@@ -63,6 +64,12 @@ public:
     void focus() override { ++recorded.focused; }
     void announce(const std::string& text) override { recorded.announced.push_back(text); }
     void backColor(Color ground) override { spec.back = ground; }
+    void zoom(double factor) override
+    {
+        spec.zoom = factor;
+        invalidate({0, 0, spec.width, spec.height}); // all of it, as a window system repaints a resized window
+    }
+    double largestZoom() override { return largest; }
 
     platform::WindowSpec spec;
     platform::WindowEvents& events;
@@ -236,7 +243,7 @@ void paint(const Form& form, double scale)
     Window* window = windowOf(form);
     if (!window || window->dirty.right <= window->dirty.left)
         return;
-    Canvas canvas(scale);
+    Canvas canvas(scale * window->spec.zoom);
     window->events.paint(canvas, std::exchange(window->dirty, {}));
 }
 
@@ -335,6 +342,8 @@ void askAppearance(const AppearanceAsked& appearance)
 }
 
 const Chrome& chromeShown() { return chrome; }
+
+void screenHolds(double zoom) { largest = zoom; }
 
 void useSession(bool use)
 {

@@ -45,7 +45,7 @@ struct TextState {
 
 // A form's window as it stands now: what a picture of it needs.
 struct WindowState {
-    platform::WindowSpec spec;
+    platform::WindowSpec spec; // its zoom the one it has now
     std::vector<TextState> texts; // in the order made
 };
 std::optional<WindowState> windowState(const Form& form);
@@ -80,8 +80,8 @@ void press(const Form& form, float x, float y, std::int16_t button = vbLeftButto
 void close(const Form& form);
 void keyDown(const Form& form, std::int16_t code, std::int16_t shift = 0, bool repeat = false);
 void keyPress(const Form& form, char32_t character, std::int16_t shift = 0);
-// Paints what has been invalidated since the last paint, at the scale given, as a window
-// system's paint event would; the calls land in the record.
+// Paints what has been invalidated since the last paint, at the scale given (times the window's
+// zoom), as a window system's paint event would; the calls land in the record.
 void paint(const Form& form, double scale = 1);
 // Paints all of the window, as a window system does when it first shows one.
 void paintAll(const Form& form, double scale = 1);
@@ -133,6 +133,9 @@ int quitStatus();
 // what the core last gave the platform's own parts.
 void askAppearance(const AppearanceAsked& appearance);
 const Chrome& chromeShown();
+
+// The largest zoom the screen's work area holds from now on (at first 3, every step).
+void screenHolds(double zoom);
 
 // From useSession(true) on, what the program keeps (tk::Keep) lasts, as in a page's session, until
 // useSession(false) forgets it; before, the program keeps nothing, as on the desktop.

@@ -2,6 +2,7 @@
 #include "toolkit/headless/headless.h"
 #include "toolkit/words.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -71,12 +72,18 @@ std::string controlOf(const MenuState& item, std::size_t run)
 }
 
 // The form's menus as the page's bar: a group of controls for each menu, in which a heading
-// opens a group it names and a separator closes one; no Quit, as a page cannot close its tab.
+// opens a group it names and a separator closes one; without what a page leaves out (Quit, as
+// a page cannot close its tab, and the zoom, the browser's), and no menu where nothing is left.
 std::string barOf(const std::vector<MenuState>& items, const std::string& title)
 {
     std::string bar = R"(<div class="korvelle-bar korvelle-early-bar" role="toolbar")" + a("aria-label", escaped(title)) + ">";
     for (std::size_t menu = 0; menu < items.size(); ++menu) {
-        if (items[menu].parent >= 0 || items[menu].spec.role == MenuRole::quit)
+        if (items[menu].parent >= 0 || !onAPage(items[menu].spec.role))
+            continue;
+        const auto onTheBar = [&](const MenuState& item) {
+            return item.parent == static_cast<int>(menu) && onAPage(item.spec.role);
+        };
+        if (std::none_of(items.begin() + menu + 1, items.end(), onTheBar))
             continue;
         bar += R"(<fieldset class="korvelle-menu")" + std::string(items[menu].enabled ? "" : " disabled") + "><legend>" +
                escaped(withoutAccessKey(items[menu].caption)) + "</legend>";
@@ -84,7 +91,7 @@ std::string barOf(const std::vector<MenuState>& items, const std::string& title)
         std::size_t run = 0; // the first item of the run of choices this item is in; 0: none
         for (std::size_t at = menu + 1; at < items.size(); ++at) {
             const MenuState& item = items[at];
-            if (item.parent != static_cast<int>(menu) || item.spec.role == MenuRole::quit)
+            if (!onTheBar(item))
                 continue;
             const MenuKind kind = item.spec.kind;
             run = kind != MenuKind::choice ? 0 : run != 0 ? run : at;
@@ -141,8 +148,8 @@ std::optional<Snapshot> snapshot(const Form& form)
           << "; }\n"
           << ".korvelle-room { --korvelle-width: " << width << "; --korvelle-height: " << height << "; }\n"
           // The window's ground, which the page's appearances set as the program's are.
-          << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; background: "
-          << "var(--korvelle-window, " << cssColor(window->spec.back) << "); }\n";
+          << ".korvelle-early .korvelle-form { width: 100%; height: 100%; container-type: size; --korvelle-px: calc(100cqw / "
+          << width << "); background: var(--korvelle-window, " << cssColor(window->spec.back) << "); }\n";
     html << R"(<div class="korvelle-room korvelle-early"><div class="korvelle-place"><div class="korvelle-form">)"
          << "<svg" << a("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
          << R"( aria-hidden="true" stroke-linecap="square" text-anchor="middle" dominant-baseline="central">)";

@@ -13,9 +13,9 @@ namespace tk::qt {
 
 class Canvas final : public platform::Canvas {
 public:
-    explicit Canvas(QPainter& painter) : qt_(painter) {}
+    explicit Canvas(QPainter& painter, double zoom = 1) : qt_(painter), scale_(painter.device()->devicePixelRatioF() * zoom) {}
 
-    // The painter works in logical pixels and scales them to the device itself.
+    // The painter works in logical pixels and scales them to the device itself, zoomed.
     double scale() const override { return scale_; }
 
     void ellipse(const platform::DeviceBox& box, double pen, std::optional<Color> fill, Color outline) override
@@ -48,7 +48,7 @@ private:
     }
 
     QPainter& qt_;
-    const double scale_ = qt_.device()->devicePixelRatioF();
+    const double scale_;
 };
 
 } // namespace tk::qt

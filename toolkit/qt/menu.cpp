@@ -12,22 +12,47 @@ namespace tk {
 
 namespace {
 
-QKeySequence sequenceOf(const Shortcut& shortcut)
+Qt::KeyboardModifiers modifiersOf(std::int16_t shift)
 {
-    if (!shortcut.key)
-        return {};
-    const int key = shortcut.key >= vbKeyF1 && shortcut.key <= vbKeyF12 ? Qt::Key_F1 + (shortcut.key - vbKeyF1)
-                                                                          : shortcut.key; // Qt's letters and digits are ASCII's
-    int modifiers = 0;
-    if (shortcut.shift & vbShiftMask)
-        modifiers |= Qt::SHIFT;
-    if (shortcut.shift & vbCtrlMask)
-        modifiers |= Qt::CTRL;
-    if (shortcut.shift & vbAltMask)
-        modifiers |= Qt::ALT;
-    if (shortcut.shift & vbMetaMask)
-        modifiers |= Qt::META;
-    return QKeySequence(modifiers | key);
+    Qt::KeyboardModifiers modifiers;
+    if (shift & vbShiftMask)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & vbCtrlMask)
+        modifiers |= Qt::ControlModifier;
+    if (shift & vbAltMask)
+        modifiers |= Qt::AltModifier;
+    if (shift & vbMetaMask)
+        modifiers |= Qt::MetaModifier;
+    return modifiers;
+}
+
+// Qt's keys for a key of the toolkit's: a letter's and a digit's are ASCII's; + is = too, where
+// they share a key.
+QList<QKeyCombination> keysOf(std::int16_t key)
+{
+    constexpr Qt::KeyboardModifier keypad = Qt::KeypadModifier;
+    if (key >= vbKeyF1 && key <= vbKeyF12)
+        return {Qt::Key(Qt::Key_F1 + (key - vbKeyF1))};
+    if (key >= vbKeyNumpad0 && key <= vbKeyNumpad0 + 9)
+        return {QKeyCombination(keypad, Qt::Key(Qt::Key_0 + (key - vbKeyNumpad0)))};
+    switch (key) {
+    case vbKeyPlus: return {Qt::Key_Plus, Qt::Key_Equal};
+    case vbKeyMinus: return {Qt::Key_Minus};
+    case vbKeyAdd: return {QKeyCombination(keypad, Qt::Key_Plus)};
+    case vbKeySubtract: return {QKeyCombination(keypad, Qt::Key_Minus)};
+    default: return {Qt::Key(key)};
+    }
+}
+
+// The item's shortcut first, as its menu shows it, then the keys that give its command too.
+QList<QKeySequence> sequencesOf(const platform::MenuSpec& spec)
+{
+    QList<QKeySequence> sequences;
+    for (const Shortcut& shortcut : {spec.shortcut, spec.keypad})
+        if (shortcut.key)
+            for (const QKeyCombination key : keysOf(shortcut.key))
+                sequences.append(QKeySequence(QKeyCombination(key.keyboardModifiers() | modifiersOf(shortcut.shift), key.key())));
+    return sequences;
 }
 
 // A heading's words: it has no access key, and Qt's styles draw a section's text as it stands.
@@ -55,7 +80,7 @@ public:
         } else {
             action_ = new QAction(QString::fromStdString(spec.caption), &window);
             parent->submenu()->addAction(action_);
-            action_->setShortcut(sequenceOf(spec.shortcut));
+            action_->setShortcuts(sequencesOf(spec));
             if (spec.kind != MenuKind::command)
                 action_->setCheckable(true);
             if (spec.kind == MenuKind::choice)

@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tk {
 
@@ -24,6 +28,63 @@ QFont fontOf(int pixels)
     return font;
 }
 
+// A text control's widget keeps its logical place and sits at its window's zoom, which its
+// paint scales by, as a screen of that density would.
+template <class Widget> class ZoomedWidget : public Widget, public Zoomed {
+public:
+    explicit ZoomedWidget(qt::Window* window) : Widget(window), zoom_(window->zoomFactor()) {}
+    void place(const QRect& logical)
+    {
+        box_ = logical;
+        fit();
+    }
+    void zoomTo(double factor) override
+    {
+        zoom_ = factor;
+        fit();
+        this->update();
+    }
+
+protected:
+    double zoom() const { return zoom_; }
+    QRect logicalRect() const { return {QPoint(), box_.size()}; }
+
+private:
+    void fit()
+    {
+        auto* window = static_cast<qt::Window*>(this->parentWidget());
+        const auto at = [&](int v) { return zoomed(v, zoom_); };
+        this->setGeometry(QRect(QPoint(at(box_.left()), at(box_.top()) + window->clientTop()),
+                                QPoint(at(box_.left() + box_.width()) - 1, at(box_.top() + box_.height()) - 1 + window->clientTop())));
+    }
+
+    QRect box_;
+    double zoom_;
+};
+
+class ZoomedLabel final : public ZoomedWidget<QLabel> {
+public:
+    using ZoomedWidget::ZoomedWidget;
+
+protected:
+    // At its own size, the label's own; zoomed, its frame a whole number of pixels wide and its
+    // text drawn at the zoom.
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (zoom() == 1) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const int frame = std::max(1, static_cast<int>(std::lround(lineWidth() * zoom())));
+        qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), frame);
+        painter.scale(zoom(), zoom());
+        style()->drawItemText(&painter, logicalRect().adjusted(lineWidth(), lineWidth(), -lineWidth(), -lineWidth()),
+                              static_cast<int>(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), text(),
+                              foregroundRole());
+    }
+};
+
 class Text : public platform::Text {
 public:
     explicit Text(QWidget* widget) : qt(widget) {}
@@ -33,11 +94,6 @@ public:
         if (qt && QCoreApplication::instance())
             delete qt.data();
     }
-    void place(int left, int top, int width, int height) override
-    {
-        auto* window = dynamic_cast<qt::Window*>(qt->parentWidget());
-        qt->setGeometry(left, top + (window ? window->clientTop() : 0), width, height);
-    }
     void visible(bool shown) override { qt->setVisible(shown); }
     void onClick(std::function<void()>) override {}
 
@@ -46,7 +102,7 @@ public:
 
 class Label final : public Text {
 public:
-    explicit Label(QLabel* label) : Text(label), label_(label)
+    explicit Label(ZoomedLabel* label) : Text(label), label_(label)
     {
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -54,6 +110,7 @@ public:
         label->setAutoFillBackground(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents); // presses belong to the form
     }
+    void place(int left, int top, int width, int height) override { label_->place({left, top, width, height}); }
     void caption(const std::string& text) override { label_->setText(QString::fromStdString(text)); }
     void backColor(Color color, Color) override
     {
@@ -64,20 +121,21 @@ public:
     }
 
 private:
-    QLabel* label_;
+    ZoomedLabel* label_;
 };
 
 // A push button whose whole face is its back colour, with a bevelled edge and a focus frame.
-class FaceButton final : public QPushButton {
+class FaceButton final : public ZoomedWidget<QPushButton> {
 public:
-    using QPushButton::QPushButton;
+    using ZoomedWidget::ZoomedWidget;
     QColor face, shade;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter qt(this);
-        const QRect box = rect();
+        qt.scale(zoom(), zoom());
+        const QRect box = logicalRect();
         qt.fillRect(box, face);
         const bool down = isDown();
         qt.setPen(toQColor(WindowText));
@@ -103,6 +161,7 @@ protected:
 class Button final : public Text {
 public:
     explicit Button(FaceButton* button) : Text(button), button_(button) {}
+    void place(int left, int top, int width, int height) override { button_->place({left, top, width, height}); }
     void caption(const std::string& text) override { button_->setText(QString::fromStdString(text)); }
     void backColor(Color color, Color shade) override
     {
@@ -133,7 +192,7 @@ std::unique_ptr<Text> makeText(Window& window, const TextSpec& spec)
     auto& parent = static_cast<qt::Window&>(window);
     std::unique_ptr<qt::Text> text;
     if (spec.kind == TextKind::label)
-        text = std::make_unique<qt::Label>(new QLabel(&parent));
+        text = std::make_unique<qt::Label>(new qt::ZoomedLabel(&parent));
     else
         text = std::make_unique<qt::Button>(new qt::FaceButton(&parent));
     text->qt->setFont(qt::fontOf(spec.fontPixels));

@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -22,6 +24,8 @@ namespace tk {
 namespace qt {
 
 namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 class NormalStateKeeper final : public QObject {
 public:
@@ -42,9 +46,6 @@ protected:
         }
         return false;
     }
-
-private:
-    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 };
 
 QRect toQRect(const platform::Bounds& b) { return QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)); }
@@ -91,12 +92,12 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 void keepSizeSafe(QWidget& window) { window.installEventFilter(new NormalStateKeeper(&window)); }
 
 Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
-    : events_(events), clientHeight_(spec.height)
+    : events_(events), clientWidth_(spec.width), clientHeight_(spec.height), zoom_(spec.zoom)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     (void)factoryInstalled;
     setWindowTitle(QString::fromStdString(spec.title));
-    setFixedSize(spec.width, spec.height);
+    fitToZoom();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(spec.back));
     setPalette(palette);
@@ -104,7 +105,7 @@ Window::Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
     if (spec.menuBar) {
         readMenuBarIconsWhenDrawn();
         bar_ = new QMenuBar(this);
-        bar_->setGeometry(0, 0, spec.width, 0);
+        bar_->setGeometry(0, 0, width(), 0);
         barOutOfFit_ = true;
         colorMenuBar();
     }
@@ -126,7 +127,17 @@ void Window::show()
     QWidget::show();
 }
 
-void Window::invalidate(const platform::Bounds& area) { update(toQRect(area).translated(0, clientTop())); }
+void Window::invalidate(const platform::Bounds& area)
+{
+    if (zoom_ == 1) {
+        update(toQRect(area).translated(0, clientTop()));
+        return;
+    }
+    const auto low = [this](int v) { return static_cast<int>(std::floor(v * zoom_)); };
+    const auto high = [this](int v) { return static_cast<int>(std::ceil(v * zoom_)); };
+    const int top = clientTop();
+    update(QRect(QPoint(low(area.left), low(area.top) + top), QPoint(high(area.right) - 1, high(area.bottom) - 1 + top)));
+}
 
 int Window::clientTop()
 {
@@ -156,8 +167,39 @@ void Window::fitMenuBar()
         if (child != bar_ && !child->isWindow())
             child->move(child->x(), child->y() + by);
     clientTop_ = height;
-    bar_->setGeometry(0, 0, width(), height);
-    setFixedSize(width(), clientHeight_ + height);
+    fitToZoom();
+}
+
+// The client area at its zoom, and the frame round it; the bar keeps its height.
+void Window::fitToZoom()
+{
+    const int width = zoomed(clientWidth_, zoom_);
+    if (bar_)
+        bar_->setGeometry(0, 0, width, clientTop_);
+    setFixedSize(width, zoomed(clientHeight_, zoom_) + clientTop_);
+    if (isVisible() && onWayland()) // as keepSizeSafe leaves a shown window there
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Window::zoom(double factor)
+{
+    zoom_ = factor;
+    fitToZoom();
+    for (QObject* child : children())
+        if (auto* text = dynamic_cast<Zoomed*>(child))
+            text->zoomTo(factor);
+    update();
+}
+
+double Window::largestZoom()
+{
+    const QScreen* on = screen();
+    if (!on)
+        return 1;
+    // The frame a window manager put round the window, once it is shown; none before.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize room = on->availableGeometry().size() - frame - QSize(0, clientTop());
+    return std::max(1.0, std::min(double(room.width()) / clientWidth_, double(room.height()) / clientHeight_));
 }
 
 // In the appearance's own colours, where it has them. Otherwise the bar stands on the window's
@@ -209,9 +251,12 @@ void Window::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, clientTop());
-    Canvas canvas(painter);
+    painter.scale(zoom_, zoom_);
+    Canvas canvas(painter, zoom_);
     const QRect dirty = event->rect().translated(0, -clientTop());
-    events_.paint(canvas, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+    const auto low = [this](int v) { return static_cast<int>(std::floor(v / zoom_)); };
+    const auto high = [this](int v) { return static_cast<int>(std::ceil(v / zoom_)); };
+    events_.paint(canvas, {low(dirty.left()), low(dirty.top()), high(dirty.right() + 1), high(dirty.bottom() + 1)});
 }
 
 void Window::mousePressEvent(QMouseEvent* event)
@@ -223,8 +268,15 @@ void Window::mousePressEvent(QMouseEvent* event)
     case Qt::MiddleButton: button = vbMiddleButton; break;
     default: break;
     }
-    const QPointF at = event->position();
-    events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y() - clientTop()));
+    const QPointF at = event->position() - QPointF(0, clientTop());
+    if (zoom_ == 1) {
+        events_.mouseDown(button, shiftOf(event->modifiers()), toSingle(at.x()), toSingle(at.y()));
+        return;
+    }
+    // In whole logical pixels, rounded, as Qt reports presses on a scaled screen: a pixel means
+    // the same cell zoomed as at that density.
+    const auto logical = [this](double v) { return toSingle(std::floor(v / zoom_ + 0.5)); };
+    events_.mouseDown(button, shiftOf(event->modifiers()), logical(at.x()), logical(at.y()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <cmath>
+
 class QMenuBar;
 
 namespace tk::qt {
@@ -19,6 +21,15 @@ inline QColor toQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c))
 // top left, and the decoration's restore button brings it back to its size.
 void keepSizeSafe(QWidget& window);
 
+// A text control's widget, which its window tells of a new zoom.
+class Zoomed {
+public:
+    virtual void zoomTo(double factor) = 0;
+
+protected:
+    ~Zoomed() = default;
+};
+
 class Window final : public QWidget, public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events);
@@ -30,6 +41,8 @@ public:
     void focus() override { setFocus(Qt::OtherFocusReason); }
     void announce(const std::string& text) override;
     void backColor(Color ground) override;
+    void zoom(double factor) override;
+    double largestZoom() override;
     // The menu bar above the client area, if the window has one, and where the client area starts.
     QMenuBar* menuBar() const { return bar_; }
     int clientTop();
@@ -37,6 +50,8 @@ public:
     void menuTitlesChanged();
     // The bar takes the colours of the appearance shown, or the desktop's.
     void colorMenuBar();
+    // Widget pixels per logical pixel of the client area.
+    double zoomFactor() const { return zoom_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -50,11 +65,17 @@ private:
     platform::WindowEvents& events_;
     Announcer announcer_{*this};
     void fitMenuBar();
+    void fitToZoom();
 
-    const int clientHeight_;
+    const int clientWidth_, clientHeight_; // logical
+    double zoom_;
     QMenuBar* bar_ = nullptr;
     int clientTop_ = 0;
     bool barOutOfFit_ = false;
 };
+
+// A logical place of the client area in the window's widget pixels at its zoom, whole: each
+// edge rounded, so that neighbours still meet.
+inline int zoomed(double logical, double zoom) { return static_cast<int>(std::lround(logical * zoom)); }
 
 } // namespace tk::qt

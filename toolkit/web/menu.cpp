@@ -12,9 +12,9 @@ namespace {
 // The page shows a window's menus as a bar of real controls beside its game area.
 // Its shortcut as the page shows it in the control's tooltip, and names it for screen readers.
 EM_JS(void, makeOnPage, (int window, int id, int parent, const char* caption, int kind, int checked, int enabled,
-                         int shift, int key, const char* shown, const char* named), {
+                         int shift, int key, int keypad, const char* shown, const char* named), {
     Module.korvelle.makeMenu(window, id, parent, UTF8ToString(caption), kind, checked !== 0, enabled !== 0, shift, key,
-                             UTF8ToString(shown), UTF8ToString(named));
+                             keypad, UTF8ToString(shown), UTF8ToString(named));
 });
 EM_JS(void, dropOnPage, (int id), { Module.korvelle.dropMenu(id); });
 EM_JS(void, captionOnPage, (int id, const char* caption), { Module.korvelle.captionMenu(id, UTF8ToString(caption)); });
@@ -30,11 +30,11 @@ public:
     Item(int window, const Item* parent, const platform::MenuSpec& spec) : id_(++lastId)
     {
         items[id_] = this;
-        if (spec.role == MenuRole::quit)
-            return; // a page cannot close its tab: no control, and so no click
+        if (!onAPage(spec.role))
+            return; // a page cannot close its tab, and the browser zooms it: no control, and so no click
         makeOnPage(window, id_, parent ? parent->id_ : 0, spec.caption.c_str(), static_cast<int>(spec.kind),
-                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key, shortcutText(spec.shortcut).c_str(),
-                   shortcutText(spec.shortcut, true).c_str());
+                   spec.checked, spec.enabled, spec.shortcut.shift, spec.shortcut.key, spec.keypad.key,
+                   shortcutText(spec.shortcut).c_str(), shortcutText(spec.shortcut, true).c_str());
     }
     ~Item() override
     {

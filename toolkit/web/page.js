@@ -12,10 +12,21 @@ Module.korvelle = (() => {
   const css = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
   // The keys the toolkit names, by their vbKey codes.
   const keyCodes = { Enter: 13, ' ': 32, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
-  // A shortcut's key as the toolkit names it: a capital letter or digit, or vbKeyF1 (112) on.
+  // A shortcut's key as the toolkit names it: a capital letter or digit, vbKeyF1 (112) on, the
+  // keypad's digits (96 on), + and - (107, 109), and the main keyboard's + (187, = too) and - (189).
+  const plusKey = 187;
   const shortcutKey = (event) => {
     if (/^F([1-9]|1[0-2])$/.test(event.key)) return 111 + Number(event.key.slice(1));
+    const keypad = /^Numpad(\d|Add|Subtract)$/.exec(event.code);
+    if (keypad) return { Add: 107, Subtract: 109 }[keypad[1]] || 96 + Number(keypad[1]);
+    if (event.key === '+' || event.key === '=') return plusKey;
+    if (event.key === '-') return 189;
     return /^[a-z0-9]$/i.test(event.key) ? event.key.toUpperCase().charCodeAt(0) : 0;
+  };
+  // The item a key chord gives; + counts with Shift or without, as it is = shifted on US keyboards.
+  const shortcutOf = (win, event) => {
+    const key = shortcutKey(event), shift = shiftOf(event);
+    return win.shortcuts.get(`${shift}:${key}`) || (key === plusKey ? win.shortcuts.get(`${shift & ~1}:${key}`) : undefined);
   };
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
   let busy = false; // a press is waiting for the answer to a question
@@ -100,7 +111,7 @@ Module.korvelle = (() => {
   function place(win) {
     const shown = win.first ? win.first.room.querySelector('.korvelle-place') : win.place;
     win.scale = shown.getBoundingClientRect().width / win.width || 1;
-    win.area.style.transform = win.scale < 1 ? `scale(${win.scale})` : '';
+    win.area.style.transform = win.scale !== 1 ? `scale(${win.scale})` : '';
   }
   function fit(win) { // the canvas's backing store in device pixels, at the area's scale
     const ratio = (window.devicePixelRatio || 1) * win.scale;
@@ -276,7 +287,7 @@ Module.korvelle = (() => {
       // Keys on the area itself; a focused button keeps its own.
       area.addEventListener('keydown', (event) => {
         if (event.target !== area) return;
-        const shortcut = win.shortcuts.get(`${shiftOf(event)}:${shortcutKey(event)}`);
+        const shortcut = shortcutOf(win, event);
         if (shortcut) {
           event.preventDefault();
           menuClick(shortcut);
@@ -307,7 +318,8 @@ Module.korvelle = (() => {
       const win = windows.get(id);
       win.area.hidden = !shown;
       if (win.first) return; // shown with its first frame
-      win.room.hidden = !shown;
+      // Its bar goes with it, so that a window made after it is fitted to the page without it.
+      win.room.hidden = win.bar.hidden = !shown;
       if (!shown) return;
       place(win);
       focusButton(win);
@@ -411,7 +423,7 @@ Module.korvelle = (() => {
     // choice items radio buttons, named for screen readers by their captions. A heading opens a
     // group of the menu's controls that it names, and a separator, a rule, closes it. A shortcut,
     // if any, is in its control's tooltip and named for screen readers (aria-keyshortcuts).
-    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, shortcut, keys) {
+    makeMenu(window, id, parent, caption, kind, checked, enabled, shift, key, keypad, shortcut, keys) {
       const win = windows.get(window);
       const text = accessKeyless(caption);
       const menu = menus.get(parent);
@@ -461,13 +473,15 @@ Module.korvelle = (() => {
         }
         (menu ? menu.into : win.bar).append(element);
         if (key) win.shortcuts.set(`${shift}:${key}`, id);
+        if (keypad) win.shortcuts.set(`${shift}:${keypad}`, id);
       }
       if (menu && kind !== menuKinds.choice) menu.run = '';
       if (input) {
         input.checked = checked;
         input.disabled = !enabled;
       }
-      menus.set(id, { element, input, heading, menu, win, checked, into: element, run: '', shortcut: key ? `${shift}:${key}` : '' });
+      menus.set(id, { element, input, heading, menu, win, checked, into: element, run: '',
+                      shortcuts: [key, keypad].filter(Boolean).map((k) => `${shift}:${k}`) });
       place(win);
     },
     dropMenu(id) {
@@ -479,7 +493,7 @@ Module.korvelle = (() => {
       } else {
         item.element.remove();
       }
-      if (item.shortcut) item.win.shortcuts.delete(item.shortcut);
+      item.shortcuts.forEach((shortcut) => item.win.shortcuts.delete(shortcut));
       menus.delete(id);
     },
     captionMenu(id, caption) {

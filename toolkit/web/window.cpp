@@ -127,6 +127,9 @@ public:
     void focus() override { focusArea(id_); }
     void announce(const std::string& text) override { announceInArea(id_, text.c_str()); }
     void backColor(Color ground) override { backArea(id_, ground); }
+    // The page has no zoom of its own: the area fills the browser's window, and the browser zooms.
+    void zoom(double) override {}
+    double largestZoom() override { return 1; }
 
     void invalidate(const platform::Bounds& area) override
     {

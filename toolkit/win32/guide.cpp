@@ -193,7 +193,7 @@ void Guide::layOut(HWND box, const RECT* suggested)
     // As wide as a paragraph, or as the widest row of pictures.
     int width = letters.tmAveCharWidth * lineCharacters, row = 0;
     for (std::size_t at = 0; at < parts_.size(); ++at) {
-        row = parts_[at].kind == Kind::picture && parts_[at].picture ? row + toDevice(parts_[at].picture->width(), dpi) + gap : 0;
+        row = parts_[at].kind == Kind::picture && parts_[at].picture ? row + toDevice(parts_[at].picture->width(), scaleAt(dpi)) + gap : 0;
         width = std::max(width, row - gap);
     }
 
@@ -221,8 +221,8 @@ void Guide::layOut(HWND box, const RECT* suggested)
         for (; at < parts_.size() && parts_[at].kind == Kind::picture; ++at) {
             const Shown& panel = shown_[at];
             const platform::Picture* picture = parts_[at].picture;
-            const int w = picture ? toDevice(picture->width(), dpi) : letters.tmAveCharWidth * 12;
-            const int h = picture ? toDevice(picture->height(), dpi) : 0;
+            const int w = picture ? toDevice(picture->width(), scaleAt(dpi)) : letters.tmAveCharWidth * 12;
+            const int h = picture ? toDevice(picture->height(), scaleAt(dpi)) : 0;
             if (panel.picture)
                 MoveWindow(panel.picture, margin + x, margin + y - scrolled_, w, h, FALSE);
             SendMessageW(panel.text, WM_SETFONT, reinterpret_cast<WPARAM>(body_), FALSE);

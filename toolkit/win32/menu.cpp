@@ -131,16 +131,25 @@ public:
 
     // Its lines in its form's accelerator table, if it has a shortcut there: Windows' programs
     // redo on Ctrl+Y as well.
+    // The toolkit's keys are Windows' virtual-key codes; + is the = key's shifted character on
+    // US keyboards, so it counts with Shift as well.
     void addAcceleratorsOn(HMENU bar, std::vector<ACCEL>& lines) const
     {
         if (bar != bar_ || !spec_.shortcut.key)
             return;
-        const std::int16_t shift = spec_.shortcut.shift;
-        const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
-                          (shift & vbShiftMask ? FSHIFT : 0);
-        lines.push_back({virt, static_cast<WORD>(spec_.shortcut.key), static_cast<WORD>(command_)});
+        const WORD command = static_cast<WORD>(command_);
+        for (const Shortcut& shortcut : {spec_.shortcut, spec_.keypad}) {
+            if (!shortcut.key)
+                continue;
+            const std::int16_t shift = shortcut.shift;
+            const BYTE virt = FVIRTKEY | (shift & vbCtrlMask ? FCONTROL : 0) | (shift & vbAltMask ? FALT : 0) |
+                              (shift & vbShiftMask ? FSHIFT : 0);
+            lines.push_back({virt, static_cast<WORD>(shortcut.key), command});
+            if (shortcut.key == vbKeyPlus && !(shift & vbShiftMask))
+                lines.push_back({static_cast<BYTE>(virt | FSHIFT), static_cast<WORD>(shortcut.key), command});
+        }
         if (spec_.role == MenuRole::redo)
-            lines.push_back({FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(command_)});
+            lines.push_back({FVIRTKEY | FCONTROL, 'Y', command});
     }
 
     const Heading* heading() const { return heading_.get(); }

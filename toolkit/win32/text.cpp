@@ -124,8 +124,8 @@ public:
         box_ = {left, top, left + width, top + height};
         if (!hwnd_)
             return;
-        const UINT dpi = GetDpiForWindow(hwnd_);
-        SetWindowPos(hwnd_, nullptr, toDevice(left, dpi), toDevice(top, dpi), toDevice(width, dpi), toDevice(height, dpi),
+        const double scale = scaleOf(parent_);
+        SetWindowPos(hwnd_, nullptr, toDevice(left, scale), toDevice(top, scale), toDevice(width, scale), toDevice(height, scale),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
@@ -157,7 +157,7 @@ public:
 
     void rescale()
     {
-        DeleteObject(std::exchange(font_, nullptr)); // made again at the next draw, at the new DPI
+        DeleteObject(std::exchange(font_, nullptr)); // made again at the next draw, at the new scale
         place(box_.left, box_.top, box_.right - box_.left, box_.bottom - box_.top);
     }
 
@@ -173,7 +173,7 @@ public:
     {
         const HDC dc = item.hDC;
         const RECT box = item.rcItem;
-        const int line = std::max(1, static_cast<int>(std::lround(scaleAt(GetDpiForWindow(hwnd_)))));
+        const int line = std::max(1, static_cast<int>(std::lround(scaleOf(parent_))));
         const auto fill = [dc](RECT r, COLORREF color) {
             SetDCBrushColor(dc, color);
             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
@@ -213,10 +213,10 @@ private:
         const bool button = kind_ == platform::TextKind::button;
         // A label without SS_NOTIFY lets presses through to the form beneath it.
         const DWORD style = WS_CHILD | (button ? WS_TABSTOP | BS_OWNERDRAW : SS_OWNERDRAW);
-        const UINT dpi = GetDpiForWindow(parent_);
-        hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", caption_.c_str(), style, toDevice(box_.left, dpi),
-                                toDevice(box_.top, dpi), toDevice(box_.right - box_.left, dpi),
-                                toDevice(box_.bottom - box_.top, dpi), parent_,
+        const double scale = scaleOf(parent_);
+        hwnd_ = CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", caption_.c_str(), style, toDevice(box_.left, scale),
+                                toDevice(box_.top, scale), toDevice(box_.right - box_.left, scale),
+                                toDevice(box_.bottom - box_.top, scale), parent_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
         if (!hwnd_)
             platform::fatal(platform::misuseFailure, std::string("a ") + (button ? "button" : "label") + " could not be made");
@@ -231,8 +231,7 @@ private:
         if (font_ && face == fontFace_)
             return font_;
         DeleteObject(font_);
-        const UINT dpi = GetDpiForWindow(hwnd_);
-        font_ = CreateFontW(-toDevice(pixels_, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font_ = CreateFontW(-toDevice(pixels_, scaleOf(parent_)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
         fontFace_ = face;
         return font_;

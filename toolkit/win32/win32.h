@@ -22,7 +22,9 @@ std::wstring widen(const std::string& utf8);
 
 // Device pixels per logical pixel at a window's DPI.
 inline double scaleAt(UINT dpi) { return dpi / 96.0; }
-inline int toDevice(double logical, UINT dpi) { return static_cast<int>(logical * scaleAt(dpi) + (logical < 0 ? -0.5 : 0.5)); }
+inline int toDevice(double logical, double scale) { return static_cast<int>(logical * scale + (logical < 0 ? -0.5 : 0.5)); }
+// Device pixels per logical pixel of a form's client area: its DPI's, times its zoom.
+double scaleOf(HWND form);
 
 // A form's window, made when first asked for.
 HWND handleOf(platform::Window& window);

@@ -22,7 +22,7 @@ class Window final : public platform::Window {
 public:
     Window(const platform::WindowSpec& spec, platform::WindowEvents& events)
         : events_(events), title_(spec.title), width_(spec.width), height_(spec.height), back_(spec.back),
-          bar_(spec.menuBar ? CreateMenu() : nullptr)
+          bar_(spec.menuBar ? CreateMenu() : nullptr), zoom_(spec.zoom)
     {
     }
 
@@ -77,11 +77,38 @@ public:
         NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, spoken_, OBJID_CLIENT, CHILDID_SELF);
     }
 
+    // The zoom goes the way of a new DPI: the frame, the controls and their fonts made anew.
+    void zoom(double factor) override
+    {
+        zoom_ = factor;
+        if (hwnd_)
+            rescale(dpi_, nullptr);
+    }
+
+    double largestZoom() override
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        const HMONITOR on = hwnd_ ? MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST) : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+        if (!GetMonitorInfoW(on, &monitor))
+            return 1;
+        RECT frame{0, 0, 0, 0};
+        AdjustWindowRectExForDpi(&frame, formStyle, bar_ != nullptr, 0, dpi_);
+        const RECT& work = monitor.rcWork;
+        const double s = scaleAt(dpi_);
+        const double across = (work.right - work.left - (frame.right - frame.left)) / (width_ * s);
+        const double down = (work.bottom - work.top - (frame.bottom - frame.top)) / (height_ * s);
+        return std::max(1.0, std::min(across, down));
+    }
+
+    // Device pixels per logical pixel of the client area.
+    double scale() const { return scaleAt(dpi_) * zoom_; }
+
     void invalidate(const platform::Bounds& area) override
     {
         if (!hwnd_)
             return; // it paints whole when it is made
-        const double s = scaleAt(dpi_);
+        const double s = scale();
         const RECT device{static_cast<LONG>(std::floor(area.left * s)), static_cast<LONG>(std::floor(area.top * s)),
                           static_cast<LONG>(std::ceil(area.right * s)), static_cast<LONG>(std::ceil(area.bottom * s))};
         InvalidateRect(hwnd_, &device, FALSE);
@@ -133,7 +160,7 @@ private:
 
     SIZE outerSize() const
     {
-        RECT r{0, 0, toDevice(width_, dpi_), toDevice(height_, dpi_)};
+        RECT r{0, 0, toDevice(width_, scale()), toDevice(height_, scale())};
         AdjustWindowRectExForDpi(&r, formStyle, bar_ != nullptr, 0, dpi_);
         return {r.right - r.left, r.bottom - r.top};
     }
@@ -242,7 +269,7 @@ private:
                                    (GetKeyState(VK_MENU) < 0 ? vbAltMask : 0);
         // In whole logical pixels, rounded, as Qt reports presses on a scaled X11 screen: a
         // device pixel means the same cell on every platform.
-        const double s = scaleAt(dpi_);
+        const double s = scale();
         const auto logical = [s](int device) { return static_cast<float>(std::floor(device / s + 0.5)); };
         // Nothing may follow this call: the form may have retired this window inside it.
         events_.mouseDown(button, shift, logical(GET_X_LPARAM(l)), logical(GET_Y_LPARAM(l)));
@@ -256,7 +283,7 @@ private:
         // Drawn whole into a back buffer, then copied: no flicker.
         paintBuffered(screen, r, back_, [&](Gdiplus::Graphics& g) {
             g.TranslateTransform(static_cast<Gdiplus::REAL>(-r.left), static_cast<Gdiplus::REAL>(-r.top));
-            const double s = scaleAt(dpi_);
+            const double s = scale();
             Canvas canvas(g, s);
             events_.paint(canvas, {static_cast<int>(std::floor(r.left / s)), static_cast<int>(std::floor(r.top / s)),
                                    static_cast<int>(std::ceil(r.right / s)), static_cast<int>(std::ceil(r.bottom / s))});
@@ -269,6 +296,7 @@ private:
     int width_, height_;
     Color back_;
     HMENU bar_; // the menus are put in it before the window is made
+    double zoom_;
     UINT dpi_ = 96;
     HWND hwnd_ = nullptr;
     HWND spoken_ = nullptr;
@@ -315,6 +343,12 @@ std::wstring widen(const std::string& utf8)
 }
 
 HWND handleOf(platform::Window& window) { return static_cast<Window&>(window).hwnd(); }
+
+double scaleOf(HWND form)
+{
+    const auto* window = isForm(form) ? reinterpret_cast<const Window*>(GetWindowLongPtrW(form, GWLP_USERDATA)) : nullptr;
+    return window ? window->scale() : scaleAt(GetDpiForWindow(form));
+}
 
 HMENU barOf(platform::Window& window) { return static_cast<Window&>(window).bar(); }
 
