@@ -638,9 +638,41 @@ private slots:
             return kinds == seen::fiveKinds;
         }, screenDeadline);
         QVERIFY2(seen, qPrintable("the guide's picture shows " + kinds.join(", ")));
-        xdotool({"windowfocus", "--sync", guide});
-        xdotool({"key", "--clearmodifiers", "Escape"});
-        QVERIFY(QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", title}).isEmpty(); }, windowDeadline));
+        const auto close = [&] {
+            xdotool({"windowfocus", "--sync", guide});
+            xdotool({"key", "--clearmodifiers", "Escape"});
+            return QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", title}).isEmpty(); },
+                                   windowDeadline);
+        };
+        // At 150 %, the guide is drawn as large: nearly half again as wide, its words and pictures
+        // with it (its margins and OK keep the desktop's size); its page, two thirds of the
+        // screen high, shows the panels' upper planes, where a row, a column and a pillar read.
+        const int actualWidth = windowGeometry(guide).value_or(QRect()).width();
+        QVERIFY(close());
+        key("ctrl+plus");
+        key("ctrl+plus");
+        waitForZoom(1.5);
+        if (QTest::currentTestFailed())
+            return;
+        key("F1");
+        QVERIFY2(QTest::qWaitFor([&] {
+            guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+            return !guide.isEmpty();
+        }, windowDeadline), "no window opened titled How to Play at 150 %");
+        const bool zoomedSeen = QTest::qWaitFor([&] {
+            const QImage shot = screen();
+            kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
+            return kinds.mid(0, 3) == seen::fiveKinds.mid(0, 3);
+        }, screenDeadline);
+        QVERIFY2(zoomedSeen, qPrintable("at 150 % the guide's picture shows " + kinds.join(", ")));
+        const int zoomedWidth = windowGeometry(guide).value_or(QRect()).width();
+        QVERIFY2(zoomedWidth >= actualWidth * 1.3, qPrintable(QStringLiteral("the guide %1 pixels wide at 150 %, %2 at 100 %")
+                                                                   .arg(zoomedWidth).arg(actualWidth)));
+        QVERIFY(close());
+        key("ctrl+0");
+        waitForZoom(1);
+        if (QTest::currentTestFailed())
+            return;
         click({290, 216}); // "4 Players?": the game goes on
         QVERIFY(shows({190, 120}, oracle::players[3].color));
         QVERIFY(closeThroughTheWindowSystem(mainWindow));

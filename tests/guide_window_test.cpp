@@ -6,37 +6,12 @@
 #include "toolkit/appearance.h"
 #include "tests/seen_lines.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
-
-namespace {
-
-// The modal dialog the call opens, looked at by the check while it is open, then closed by OK.
-void whileOpen(const std::function<void()>& opens, const std::function<void(QDialog&)>& check)
-{
-    bool looked = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY2(box, "no dialog is open");
-        check(*box);
-        looked = true;
-        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-            if (button->text() == QStringLiteral("OK"))
-                button->click();
-    });
-    opens();
-    QVERIFY(looked);
-    QVERIFY(!QApplication::activeModalWidget());
-}
-
-} // namespace
 
 class GuideWindowTest : public QObject {
     Q_OBJECT
@@ -48,7 +23,7 @@ private slots:
     {
         auto form = std::make_unique<Form1>();
         form->Show();
-        whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
+        support::whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
             QCOMPARE(box.windowTitle(), QStringLiteral("How to Play"));
             auto* scroll = box.findChild<QScrollArea*>();
             QVERIFY(scroll && scroll->widget());
@@ -81,7 +56,7 @@ private slots:
         QApplication::setPalette(QPalette(dark, dark)); // what a dark desktop theme hands Qt
         auto form = std::make_unique<Form1>();
         form->Show();
-        whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
+        support::whileOpen([&] { support::trigger(*form, form->HowToPlayItem()); }, [](QDialog& box) {
             QWidget* content = box.findChild<QScrollArea*>()->widget();
             const QImage picture = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(seen::kindsSeen(picture), seen::fiveKinds);

@@ -6,13 +6,18 @@
 #include "toolkit/qt/test_hooks.h"
 #include "window/form1.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -128,6 +133,24 @@ inline void trigger(const Form1& form, const tk::Menu& item)
             if (action->text() == QString::fromStdString(item.Caption()))
                 return action->trigger();
     QFAIL(qPrintable("no item " + QString::fromStdString(item.Caption())));
+}
+
+// The modal dialog the call opens, looked at by the check while it is open, then closed by OK.
+inline void whileOpen(const std::function<void()>& opens, const std::function<void(QDialog&)>& check)
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no dialog is open");
+        check(*box);
+        looked = true;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                button->click();
+    });
+    opens();
+    QVERIFY(looked);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 } // namespace support

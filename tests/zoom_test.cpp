@@ -3,9 +3,13 @@
 // draws; each step's frame, keys and presses; and the steps the screen's work area holds.
 #include "support.h"
 #include "tests/pictures.h"
+#include "tests/seen_lines.h"
 #include "toolkit/appearance.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QScrollArea>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
@@ -259,6 +263,43 @@ private slots:
             QVERIFY2(form.Ball(cell).Visible(), qPrintable(QStringLiteral("cell %1 at %2 %").arg(cell).arg(zoom)));
             QCOMPARE(form.Ball(cell).BackColor(), oracle::players[cell % 4].color);
         }
+    }
+
+    // How to Play opens at the zoom of the window it explains: at 200 % its words are twice the
+    // size and its picture's panels twice the pixels, the five kinds of line still to be seen.
+    void theGuideTakesTheZoom()
+    {
+        tk::AnswerMsgBoxWith(nullptr); // the guide itself, not an answer in its place
+        Form1 form;
+        form.Show();
+        struct Seen {
+            double words = 0;
+            QSize panel;
+            QStringList kinds;
+        };
+        const auto look = [&] {
+            Seen seen;
+            support::whileOpen([&] { support::trigger(form, form.HowToPlayItem()); }, [&](QDialog& box) {
+                seen.words = QFontInfo(box.font()).pixelSize();
+                QWidget* content = box.findChild<QScrollArea*>()->widget();
+                for (QWidget* child : content->findChildren<QWidget*>())
+                    if (!child->accessibleName().isEmpty() && seen.panel.isEmpty())
+                        seen.panel = child->size(); // the first panel, named by its caption
+                seen.kinds = seen::kindsSeen(content->grab().toImage());
+            });
+            return seen;
+        };
+        const Seen actual = look();
+        zoomTo(form, 200);
+        QCOMPARE(form.Zoom(), 200);
+        const Seen twice = look();
+        QVERIFY(!actual.panel.isEmpty());
+        QCOMPARE(twice.panel, actual.panel * 2);
+        QVERIFY2(std::abs(twice.words - 2 * actual.words) <= 1,
+                 qPrintable(QStringLiteral("words of %1 pixels at 200 %, %2 at 100 %").arg(twice.words).arg(actual.words)));
+        QCOMPARE(twice.kinds, seen::fiveKinds);
+        form.ActualSize();
+        tk::AnswerMsgBoxWith([](const std::string&, int, const std::string&) { return tk::vbNo; });
     }
 
     // The zoom outlives "Play again?": the window made afresh has it, until Actual Size.

@@ -1,8 +1,8 @@
 // A guide (How to Play) in a dialog of its own: its text in labels, in the system's font and the
-// palette of the appearance shown (the toolkit's chrome, as a message box's), its headings larger
-// and bold, each run of pictures a row of panels over their captions,
-// all in a scroll area as high as the text or two thirds of the screen, whichever is less, its
-// OK in view.
+// palette of the appearance shown (the toolkit's chrome, as a message box's), at the zoom of the
+// window it opens over, its headings larger and bold, each run of pictures a row of panels over
+// their captions, all in a scroll area as high as the text or two thirds of the screen,
+// whichever is less, its OK in view.
 #include "toolkit/platform.h"
 #include "toolkit/qt/appearance.h"
 #include "toolkit/qt/canvas.h"
@@ -31,9 +31,9 @@ constexpr double headingGrowth = 1.25;
 // A picture the core paints, on the window's background.
 class PictureView final : public QWidget {
 public:
-    explicit PictureView(const Picture& picture) : picture_(picture)
+    PictureView(const Picture& picture, double zoom) : picture_(picture), zoom_(zoom)
     {
-        setFixedSize(picture.width(), picture.height());
+        setFixedSize(qt::zoomed(picture.width(), zoom), qt::zoomed(picture.height(), zoom));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -43,12 +43,14 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), qt::toQColor(picture_.ground()));
         painter.setRenderHint(QPainter::Antialiasing);
-        qt::Canvas canvas(painter);
+        painter.scale(zoom_, zoom_);
+        qt::Canvas canvas(painter, zoom_);
         picture_.paint(canvas);
     }
 
 private:
     const Picture& picture_;
+    const double zoom_;
 };
 
 QLabel* textLabel(const std::string& text)
@@ -62,7 +64,7 @@ QLabel* textLabel(const std::string& text)
 }
 
 // Panels side by side, each its picture over its caption, the captions wrapped to its width.
-QWidget* pictureRow(const std::vector<GuidePart>& parts, std::size_t& at)
+QWidget* pictureRow(const std::vector<GuidePart>& parts, std::size_t& at, double zoom)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -72,10 +74,10 @@ QWidget* pictureRow(const std::vector<GuidePart>& parts, std::size_t& at)
         QLabel* caption = textLabel(parts[at].text);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (const Picture* picture = parts[at].picture) {
-            auto* view = new PictureView(*picture);
+            auto* view = new PictureView(*picture, zoom);
             view->setAccessibleName(caption->text());
             panel->addWidget(view, 0, Qt::AlignHCenter);
-            caption->setFixedWidth(picture->width() + layout->spacing());
+            caption->setFixedWidth(view->width() + layout->spacing());
         }
         panel->addWidget(caption);
         panel->addStretch();
@@ -99,9 +101,10 @@ QWidget* itemRow(const std::string& text)
     return row;
 }
 
-QWidget* contentOf(const std::vector<GuidePart>& parts)
+QWidget* contentOf(const std::vector<GuidePart>& parts, const QFont& body, double zoom)
 {
     auto* content = new QWidget;
+    content->setFont(body);
     content->setBackgroundRole(QPalette::Base); // the ground text stands on, in every appearance
     content->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(content);
@@ -110,7 +113,7 @@ QWidget* contentOf(const std::vector<GuidePart>& parts)
         switch (part.kind) {
         case GuidePart::Kind::heading: {
             QLabel* heading = textLabel(part.text);
-            QFont font = heading->font();
+            QFont font = body;
             font.setBold(true);
             font.setPointSizeF(font.pointSizeF() * headingGrowth);
             heading->setFont(font);
@@ -121,7 +124,7 @@ QWidget* contentOf(const std::vector<GuidePart>& parts)
         }
         case GuidePart::Kind::paragraph: layout->addWidget(textLabel(part.text)); break;
         case GuidePart::Kind::item: layout->addWidget(itemRow(part.text)); break;
-        case GuidePart::Kind::picture: layout->addWidget(pictureRow(parts, at)); break;
+        case GuidePart::Kind::picture: layout->addWidget(pictureRow(parts, at, zoom)); break;
         }
     }
     layout->addStretch();
@@ -131,11 +134,24 @@ QWidget* contentOf(const std::vector<GuidePart>& parts)
 
 void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
 {
-    QDialog box(QApplication::activeWindow());
+    QWidget* over = QApplication::activeWindow();
+    QDialog box(over);
     qt::takeChrome(box); // in the appearance shown, as the message boxes
     box.setWindowTitle(QString::fromStdString(title));
+    // As large as the board it explains: a form's zoom is for eyes that need it here too.
+    const qt::Window* form = dynamic_cast<const qt::Window*>(over);
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (!form && shown->isVisible())
+            form = dynamic_cast<const qt::Window*>(shown);
+    const double zoom = form ? form->zoomFactor() : 1;
+    QFont body = box.font();
+    if (body.pointSizeF() > 0)
+        body.setPointSizeF(body.pointSizeF() * zoom);
+    else
+        body.setPixelSize(qt::zoomed(body.pixelSize(), zoom));
+    box.setFont(body);
     auto* scroll = new QScrollArea;
-    QWidget* content = contentOf(parts);
+    QWidget* content = contentOf(parts, body, zoom);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@
 #include "toolkit/words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ private:
 
 class Guide {
 public:
-    explicit Guide(const std::vector<platform::GuidePart>& parts) : parts_(parts) {}
+    // At the zoom of the form it opens over: its words and pictures as large as the board's.
+    Guide(const std::vector<platform::GuidePart>& parts, double zoom) : parts_(parts), zoom_(zoom) {}
     ~Guide()
     {
         DeleteObject(body_);
@@ -101,6 +103,7 @@ public:
         }
         return groundBrush_;
     }
+    double zoom() const { return zoom_; }
     void scrollBy(int lines) { scrollTo(scrolled_ + lines * line_); }
     void scrollPages(int pages) { scrollTo(scrolled_ + pages * std::max(line_, pageHeight_ - line_)); }
 
@@ -111,6 +114,7 @@ private:
     int textHeight(HFONT font, const std::wstring& text, int width, UINT format) const;
 
     const std::vector<platform::GuidePart>& parts_;
+    const double zoom_;
     std::vector<Shown> shown_;
     HWND page_ = nullptr;
     HFONT body_ = nullptr, heading_ = nullptr;
@@ -172,6 +176,7 @@ void Guide::layOut(HWND box, const RECT* suggested)
         words += widen(part.text);
     wcsncpy(metrics.lfMessageFont.lfFaceName, captionFace(words), LF_FACESIZE - 1);
     metrics.lfMessageFont.lfFaceName[LF_FACESIZE - 1] = L'\0';
+    metrics.lfMessageFont.lfHeight = static_cast<LONG>(std::lround(metrics.lfMessageFont.lfHeight * zoom_));
     body_ = CreateFontIndirectW(&metrics.lfMessageFont);
     LOGFONTW bold = metrics.lfMessageFont;
     bold.lfWeight = FW_BOLD;
@@ -189,11 +194,12 @@ void Guide::layOut(HWND box, const RECT* suggested)
     const int margin = units.left, buttonWidth = units.right, buttonHeight = units.bottom;
     const int gap = letters.tmAveCharWidth, indent = 2 * letters.tmAveCharWidth;
     line_ = letters.tmHeight;
+    const double pictureScale = scaleAt(dpi) * zoom_;
 
     // As wide as a paragraph, or as the widest row of pictures.
     int width = letters.tmAveCharWidth * lineCharacters, row = 0;
     for (std::size_t at = 0; at < parts_.size(); ++at) {
-        row = parts_[at].kind == Kind::picture && parts_[at].picture ? row + toDevice(parts_[at].picture->width(), scaleAt(dpi)) + gap : 0;
+        row = parts_[at].kind == Kind::picture && parts_[at].picture ? row + toDevice(parts_[at].picture->width(), pictureScale) + gap : 0;
         width = std::max(width, row - gap);
     }
 
@@ -221,8 +227,8 @@ void Guide::layOut(HWND box, const RECT* suggested)
         for (; at < parts_.size() && parts_[at].kind == Kind::picture; ++at) {
             const Shown& panel = shown_[at];
             const platform::Picture* picture = parts_[at].picture;
-            const int w = picture ? toDevice(picture->width(), scaleAt(dpi)) : letters.tmAveCharWidth * 12;
-            const int h = picture ? toDevice(picture->height(), scaleAt(dpi)) : 0;
+            const int w = picture ? toDevice(picture->width(), pictureScale) : letters.tmAveCharWidth * 12;
+            const int h = picture ? toDevice(picture->height(), pictureScale) : 0;
             if (panel.picture)
                 MoveWindow(panel.picture, margin + x, margin + y - scrolled_, w, h, FALSE);
             SendMessageW(panel.text, WM_SETFONT, reinterpret_cast<WPARAM>(body_), FALSE);
@@ -343,7 +349,8 @@ LRESULT CALLBACK pictureEvents(HWND view, UINT message, WPARAM w, LPARAM l)
         GetClientRect(view, &whole);
         if (const auto* picture = reinterpret_cast<const platform::Picture*>(GetWindowLongPtrW(view, GWLP_USERDATA)))
             paintBuffered(screen, whole, picture->ground(), [&](Gdiplus::Graphics& g) {
-                Canvas canvas(g, scaleAt(GetDpiForWindow(view)));
+                const Guide* guide = guideOf(GetParent(view));
+                Canvas canvas(g, scaleAt(GetDpiForWindow(view)) * (guide ? guide->zoom() : 1));
                 picture->paint(canvas);
             });
         EndPaint(view, &ps);
@@ -445,8 +452,9 @@ void showGuide(const std::string& title, const std::vector<GuidePart>& parts)
     box.control(WS_TABSTOP | WS_VSCROLL, win32::pageId, win32::pageClass, L"");
     // The box shows no access keys, as Windows' own OK.
     box.control(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, L"BUTTON", win32::widen(withoutAccessKey(tr("OK"))).c_str());
-    win32::Guide guide(parts);
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.get(), win32::shownForm(), win32::guideEvents,
+    const HWND owner = win32::shownForm();
+    win32::Guide guide(parts, owner ? win32::scaleOf(owner) / win32::scaleAt(GetDpiForWindow(owner)) : 1);
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.get(), owner, win32::guideEvents,
                             reinterpret_cast<LPARAM>(&guide));
 }
 
