@@ -23,7 +23,8 @@ win32::CommonControls::CommonControls()
 {
     static const HANDLE context = [] {
         wchar_t path[MAX_PATH];
-        ACTCTXW spec{sizeof spec};
+        ACTCTXW spec{};
+        spec.cbSize = sizeof spec;
         spec.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
         spec.lpSource = GetModuleFileNameW(nullptr, path, MAX_PATH) ? path : nullptr;
         spec.hModule = GetModuleHandleW(nullptr);
