@@ -624,26 +624,30 @@ private slots:
         startOwnGame();
         if (QTest::currentTestFailed())
             return;
-        key("F1");
         const QString title = "^" + QRegularExpression::escape(translated("How to Play")) + "$";
         QString guide;
-        QVERIFY2(QTest::qWaitFor([&] {
-            guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
-            return !guide.isEmpty();
-        }, windowDeadline), "no window opened titled How to Play");
         QStringList kinds;
-        const bool seen = QTest::qWaitFor([&] {
-            const QImage shot = screen();
-            kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
-            return kinds == seen::fiveKinds;
-        }, screenDeadline);
-        QVERIFY2(seen, qPrintable("the guide's picture shows " + kinds.join(", ")));
+        // F1, then the guide's window found and its picture read until it shows the kinds wanted.
+        const auto open = [&](int kindsWanted) {
+            key("F1");
+            if (!QTest::qWaitFor([&] {
+                    guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+                    return !guide.isEmpty();
+                }, windowDeadline))
+                return false;
+            return QTest::qWaitFor([&] {
+                const QImage shot = screen();
+                kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
+                return kinds.mid(0, kindsWanted) == seen::fiveKinds.mid(0, kindsWanted);
+            }, screenDeadline);
+        };
         const auto close = [&] {
             xdotool({"windowfocus", "--sync", guide});
             xdotool({"key", "--clearmodifiers", "Escape"});
             return QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", title}).isEmpty(); },
                                    windowDeadline);
         };
+        QVERIFY2(open(5), qPrintable("the guide's picture shows " + kinds.join(", ")));
         // At 150 %, the guide is drawn as large: nearly half again as wide, its words and pictures
         // with it (its margins and OK keep the desktop's size); its page, two thirds of the
         // screen high, shows the panels' upper planes, where a row, a column and a pillar read.
@@ -654,17 +658,7 @@ private slots:
         waitForZoom(1.5);
         if (QTest::currentTestFailed())
             return;
-        key("F1");
-        QVERIFY2(QTest::qWaitFor([&] {
-            guide = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
-            return !guide.isEmpty();
-        }, windowDeadline), "no window opened titled How to Play at 150 %");
-        const bool zoomedSeen = QTest::qWaitFor([&] {
-            const QImage shot = screen();
-            kinds = seen::kindsSeen(shot.copy(windowGeometry(guide).value_or(QRect()).intersected(shot.rect())));
-            return kinds.mid(0, 3) == seen::fiveKinds.mid(0, 3);
-        }, screenDeadline);
-        QVERIFY2(zoomedSeen, qPrintable("at 150 % the guide's picture shows " + kinds.join(", ")));
+        QVERIFY2(open(3), qPrintable("at 150 % the guide's picture shows " + kinds.join(", ")));
         const int zoomedWidth = windowGeometry(guide).value_or(QRect()).width();
         QVERIFY2(zoomedWidth >= actualWidth * 1.3, qPrintable(QStringLiteral("the guide %1 pixels wide at 150 %, %2 at 100 %")
                                                                    .arg(zoomedWidth).arg(actualWidth)));
