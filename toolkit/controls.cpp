@@ -62,15 +62,11 @@ void Drawn::repaint(const Bounds& before)
 
 Shape::Shape(detail::FormWindow& window, const Design& design) : Drawn(window, design.Visible), now_(design) {}
 
-void Shape::Left(float left) { change([&] { now_.Left = left; }); }
-void Shape::Top(float top) { change([&] { now_.Top = top; }); }
-void Shape::BackColor(Color color) { change([&] { now_.BackColor = color; }); }
+void Shape::Left(float left) { set(now_.Left, left); }
+void Shape::Top(float top) { set(now_.Top, top); }
+void Shape::BackColor(Color color) { set(now_.BackColor, color); }
 
-void Shape::Caption(const std::string& caption)
-{
-    if (caption != caption_)
-        change([&] { caption_ = caption; });
-}
+void Shape::Caption(const std::string& caption) { set(caption_, caption); }
 
 Bounds Shape::bounds() const
 {
@@ -98,16 +94,16 @@ Line::Line(detail::FormWindow& window, const Design& design) : Drawn(window, des
     checkLineWidth(design.BorderWidth);
 }
 
-void Line::X1(float x) { change([&] { now_.X1 = x; }); }
-void Line::Y1(float y) { change([&] { now_.Y1 = y; }); }
-void Line::X2(float x) { change([&] { now_.X2 = x; }); }
-void Line::Y2(float y) { change([&] { now_.Y2 = y; }); }
-void Line::BorderColor(Color color) { change([&] { now_.BorderColor = color; }); }
+void Line::X1(float x) { set(now_.X1, x); }
+void Line::Y1(float y) { set(now_.Y1, y); }
+void Line::X2(float x) { set(now_.X2, x); }
+void Line::Y2(float y) { set(now_.Y2, y); }
+void Line::BorderColor(Color color) { set(now_.BorderColor, color); }
 
 void Line::BorderWidth(int width)
 {
     checkLineWidth(width);
-    change([&] { now_.BorderWidth = width; });
+    set(now_.BorderWidth, width);
 }
 
 Bounds Line::bounds() const

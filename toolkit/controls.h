@@ -47,6 +47,12 @@ protected:
         apply();
         repaint(before);
     }
+    // Sets one property; a value it already has changes nothing and repaints nothing.
+    template <class Value> void set(Value& property, Value value)
+    {
+        if (property != value)
+            change([&] { property = value; });
+    }
 
 private:
     friend class detail::FormWindow; // which keeps the stacking order in the links below

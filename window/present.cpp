@@ -110,8 +110,7 @@ void Form1::showLines()
     const std::array<int, rules::lineCount> owners = rules::lineOwners(Ball);
     for (int line = 0; line < rules::lineCount; ++line) {
         tk::Line& stroke = Stroke(line);
-        // A shown stroke repaints when its colour is set, even to the one it has.
-        if (owners[line] >= 0 && stroke.BorderColor() != rules::players[owners[line]].lineColor)
+        if (owners[line] >= 0)
             stroke.BorderColor(rules::players[owners[line]].lineColor);
         stroke.Visible(owners[line] >= 0);
     }
